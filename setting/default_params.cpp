@@ -1,0 +1,56 @@
+// The default record, put together at compile time from the defaults of the blocks. Bytes of unknown layout are zero.
+#include "default_params.h"
+
+#include <array>
+#include <bit>
+
+#include "blocks/block15.h"
+#include "blocks/block16.h"
+#include "blocks/block28.h"
+#include "blocks/block29.h"
+#include "blocks/block4.h"
+#include "blocks/block40.h"
+#include "blocks/block44.h"
+#include "blocks/block67.h"
+
+namespace pq {
+namespace {
+
+class record_builder {
+public:
+    constexpr void lay_down(const auto& block, int offset) {
+        // Rising order proves that no two blocks overlap, and g++ takes several times as long over any other.
+        require(offset >= end_, "blocks overlap or are out of order");
+        end_ = offset + block.layout.size;
+        u32* next = words_.data() + offset / word_size;
+        for (const u32 word : block.values) {
+            *next++ = word;
+        }
+    }
+    constexpr void lay_down(const auto& block) { lay_down(block, block.layout.offset); }
+
+    constexpr chromatix_params finish() const { return std::bit_cast<chromatix_params>(words_); }
+
+private:
+    std::array<u32, chromatix_params_size / word_size> words_{};
+    int end_ = 0;
+};
+
+constexpr chromatix_params assemble() {
+    record_builder record;
+    record.lay_down(block4::defaults);
+    record.lay_down(block28::defaults);
+    record.lay_down(block29::defaults);
+    record.lay_down(block40::defaults);
+    record.lay_down(block16::defaults);
+    record.lay_down(block15::defaults);
+    record.lay_down(block44::defaults);
+    record.lay_down(block67::defaults);
+    return record.finish();
+}
+
+}  // namespace
+
+constinit const chromatix_params default_params = assemble();
+
+}  // namespace pq

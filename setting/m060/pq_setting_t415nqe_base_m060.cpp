@@ -1,0 +1,19 @@
+#include "nodes.h"
+
+namespace pq::veltrane::osk::t415nqe::m060 {
+
+const child_map children = {
+    {"capture", capture::update},
+    {"preview", preview::update},
+    {"video", video::update},
+};
+
+void impl_diff(chromatix_params* /*params*/, block_flags& flags) {
+    claim(flags, scene_blocks);
+}
+
+void update(chromatix_params* params, scene_path& path, std::string& name, block_flags& flags) {
+    inner_update(params, path, name, flags, children, impl_diff);
+}
+
+}  // namespace pq::veltrane::osk::t415nqe::m060

@@ -1,0 +1,24 @@
+#include "nodes.h"
+
+namespace pq::veltrane::osk::t415nqe::m060::capture {
+
+const child_map children = {
+    {"flash", flash::update},
+    {"lcdflash", lcdflash::update},
+    {"panorama", panorama::update},
+    {"portraitmode", portraitmode::update},
+    {"standard", standard::update},
+    {"supernight", supernight::update},
+    {"thirdparty", thirdparty::update},
+    {"timelapse", timelapse::update},
+};
+
+void impl_diff(chromatix_params* /*params*/, block_flags& flags) {
+    claim(flags, scene_blocks);
+}
+
+void update(chromatix_params* params, scene_path& path, std::string& name, block_flags& flags) {
+    inner_update(params, path, name, flags, children, impl_diff);
+}
+
+}  // namespace pq::veltrane::osk::t415nqe::m060::capture

@@ -1,0 +1,25 @@
+#include "nodes.h"
+
+namespace pq::veltrane::osk::t415nqe::m060::capture::standard::realityothers::landscape {
+
+const child_map children = {
+    {"airawhdrp", airawhdrp::update},
+    {"airawhdrpface", airawhdrpface::update},
+    {"airawhdrplite", airawhdrplite::update},
+    {"airawhdrpliteface", airawhdrpliteface::update},
+    {"airawhdrplitequard", airawhdrplitequard::update},
+    {"airawhdrplitequardface", airawhdrplitequardface::update},
+    {"airawhdrpquard", airawhdrpquard::update},
+    {"airawhdrpquardface", airawhdrpquardface::update},
+    {"airawpsf", airawpsf::update},
+    {"airawpsfface", airawpsfface::update},
+    {"yuv", yuv::update},
+};
+
+void impl_diff(chromatix_params* /*params*/, block_flags& /*flags*/) {}
+
+void update(chromatix_params* params, scene_path& path, std::string& name, block_flags& flags) {
+    inner_update(params, path, name, flags, children, impl_diff);
+}
+
+}  // namespace pq::veltrane::osk::t415nqe::m060::capture::standard::realityothers::landscape

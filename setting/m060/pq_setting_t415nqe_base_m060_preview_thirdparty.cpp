@@ -1,0 +1,19 @@
+#include "nodes.h"
+
+namespace pq::veltrane::osk::t415nqe::m060::preview::thirdparty {
+
+const child_map children = {
+    {"greaterthan2k", greaterthan2k::update},
+    {"portrait3rd", portrait3rd::update},
+};
+
+void impl_diff(chromatix_params* params, block_flags& flags) {
+    decide(params, flags, {block15::thirdparty, block16::off});
+    claim(flags, {0, 19, 26, 28, 29, 31, 46, 48, 51, 52, 57, 62});
+}
+
+void update(chromatix_params* params, scene_path& path, std::string& name, block_flags& flags) {
+    inner_update(params, path, name, flags, children, impl_diff);
+}
+
+}  // namespace pq::veltrane::osk::t415nqe::m060::preview::thirdparty

@@ -1,0 +1,15 @@
+#include "nodes.h"
+
+namespace pq::veltrane::osk::t415nqe::m060::preview::thirdparty::greaterthan2k::portrait3rd {
+
+const child_map children;
+
+void impl_diff(chromatix_params* /*params*/, block_flags& flags) {
+    claim(flags, {0, 26});
+}
+
+void update(chromatix_params* params, scene_path& path, std::string& name, block_flags& flags) {
+    inner_update(params, path, name, flags, children, impl_diff);
+}
+
+}  // namespace pq::veltrane::osk::t415nqe::m060::preview::thirdparty::greaterthan2k::portrait3rd

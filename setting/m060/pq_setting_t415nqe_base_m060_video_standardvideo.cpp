@@ -1,0 +1,34 @@
+#include "nodes.h"
+
+namespace pq::veltrane::osk::t415nqe::m060::video::standardvideo {
+
+const child_map children = {
+    {"colorcheck", colorcheck::update},
+    {"dualvideo", dualvideo::update},
+    {"remosiac", remosiac::update},
+    {"slowmotion", slowmotion::update},
+    {"smartcamera", smartcamera::update},
+    {"stagger2exp", stagger2exp::update},
+    {"standard", standard::update},
+    {"superslowmotion", superslowmotion::update},
+    {"thirdparty", thirdparty::update},
+};
+
+void impl_diff(chromatix_params* params, block_flags& flags) {
+    decide(params, flags,
+           {
+               block4::video,
+               block15::standardvideo,
+               block16::standardvideo,
+               block40::video,
+               block44::video,
+               block67::standardvideo,
+           });
+    claim(flags, scene_blocks);
+}
+
+void update(chromatix_params* params, scene_path& path, std::string& name, block_flags& flags) {
+    inner_update(params, path, name, flags, children, impl_diff);
+}
+
+}  // namespace pq::veltrane::osk::t415nqe::m060::video::standardvideo

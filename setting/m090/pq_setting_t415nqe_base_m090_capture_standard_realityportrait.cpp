@@ -1,0 +1,19 @@
+#include "nodes.h"
+
+namespace pq::veltrane::osk::t415nqe::m090::capture::standard::realityportrait {
+
+const child_map children = {
+    {"groupportrait", groupportrait::update},
+    {"landscape", capture::standard::realityothers::landscape::update},
+    {"portrait", portrait::update},
+};
+
+void impl_diff(chromatix_params* /*params*/, block_flags& flags) {
+    claim(flags, {0, 26});
+}
+
+void update(chromatix_params* params, scene_path& path, std::string& name, block_flags& flags) {
+    inner_update(params, path, name, flags, children, impl_diff);
+}
+
+}  // namespace pq::veltrane::osk::t415nqe::m090::capture::standard::realityportrait

@@ -1,0 +1,27 @@
+#include "nodes.h"
+
+namespace pq::veltrane::osk::t415nqe::m090::preview {
+
+const child_map children = {
+    {"faceauth", faceauth::update},
+    {"flash", flash::update},
+    {"lcdflash", lcdflash::update},
+    {"panorama", panorama::update},
+    {"portraitmode", portraitmode::update},
+    {"scanmode", scanmode::update},
+    {"standard", standard::update},
+    {"supernight", supernight::update},
+    {"thirdparty", thirdparty::update},
+    {"timelapse", timelapse::update},
+};
+
+void impl_diff(chromatix_params* params, block_flags& flags) {
+    decide(params, flags, {block4::preview, block28::preview, block29::preview, block40::preview, block44::preview});
+    claim(flags, scene_blocks);
+}
+
+void update(chromatix_params* params, scene_path& path, std::string& name, block_flags& flags) {
+    inner_update(params, path, name, flags, children, impl_diff);
+}
+
+}  // namespace pq::veltrane::osk::t415nqe::m090::preview

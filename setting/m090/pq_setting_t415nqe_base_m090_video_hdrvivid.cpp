@@ -1,0 +1,27 @@
+#include "nodes.h"
+
+namespace pq::veltrane::osk::t415nqe::m090::video::hdrvivid {
+
+const child_map children = {
+    {"stagger2exp", stagger2exp::update},
+    {"standard", standard::update},
+};
+
+void impl_diff(chromatix_params* params, block_flags& flags) {
+    decide(params, flags,
+           {
+               block4::video,
+               block15::hdrvivid,
+               block16::off,
+               block40::video,
+               block44::video,
+               block67::hdrvivid,
+           });
+    claim(flags, {0, 6, 13, 14, 17, 19, 23, 26, 27, 28, 29, 30, 31, 46, 47, 48, 51, 52, 54, 57, 62, 65});
+}
+
+void update(chromatix_params* params, scene_path& path, std::string& name, block_flags& flags) {
+    inner_update(params, path, name, flags, children, impl_diff);
+}
+
+}  // namespace pq::veltrane::osk::t415nqe::m090::video::hdrvivid

@@ -4,14 +4,23 @@
 #include <array>
 #include <bit>
 
+#include "blocks/block14.h"
 #include "blocks/block15.h"
 #include "blocks/block16.h"
+#include "blocks/block27.h"
 #include "blocks/block28.h"
 #include "blocks/block29.h"
+#include "blocks/block30.h"
+#include "blocks/block31.h"
+#include "blocks/block37.h"
+#include "blocks/block38.h"
 #include "blocks/block4.h"
 #include "blocks/block40.h"
 #include "blocks/block44.h"
+#include "blocks/block46.h"
+#include "blocks/block47.h"
 #include "blocks/block67.h"
+#include "blocks/curve_record.h"
 
 namespace pq {
 namespace {
@@ -39,8 +48,17 @@ private:
 constexpr chromatix_params assemble() {
     record_builder record;
     record.lay_down(block4::defaults);
+    record.lay_down(block37::defaults);
+    record.lay_down(block14::defaults);
+    record.lay_down(block27::defaults);
+    record.lay_down(block47::defaults);
+    record.lay_down(block30::defaults);
+    record.lay_down(unwritten_curve_record::defaults);
+    record.lay_down(block31::defaults);
+    record.lay_down(block46::defaults);
     record.lay_down(block28::defaults);
     record.lay_down(block29::defaults);
+    record.lay_down(block38::defaults);
     record.lay_down(block40::defaults);
     record.lay_down(block16::defaults);
     record.lay_down(block15::defaults);

@@ -13,7 +13,8 @@ const child_map children = {
     {"timelapse", timelapse::update},
 };
 
-void impl_diff(chromatix_params* /*params*/, block_flags& flags) {
+void impl_diff(chromatix_params* params, block_flags& flags) {
+    decide(params, flags, {block14::module_node});
     claim(flags, scene_blocks);
 }
 

@@ -7,8 +7,8 @@ const child_map children = {
 };
 
 void impl_diff(chromatix_params* params, block_flags& flags) {
-    decide(params, flags, {block15::thirdparty, block16::off});
-    claim(flags, {31, 46, 48, 67});
+    decide(params, flags, {block15::thirdparty, block16::off, block31::off, block46::thirdparty});
+    claim(flags, {48, 67});
 }
 
 void update(chromatix_params* params, scene_path& path, std::string& name, block_flags& flags) {

@@ -16,7 +16,16 @@ const child_map children = {
 };
 
 void impl_diff(chromatix_params* params, block_flags& flags) {
-    decide(params, flags, {block4::preview, block28::preview, block29::preview, block40::preview, block44::preview});
+    decide(params, flags,
+           {
+               block4::preview,
+               block14::module_node,
+               block27::m090_preview,
+               block28::preview,
+               block29::preview,
+               block40::preview,
+               block44::preview,
+           });
     claim(flags, scene_blocks);
 }
 

@@ -11,13 +11,18 @@ void impl_diff(chromatix_params* params, block_flags& flags) {
     decide(params, flags,
            {
                block4::video,
+               block14::module_node,
                block15::hdrvivid,
                block16::off,
+               block30::video,
+               block31::off,
                block40::video,
                block44::video,
+               block46::off,
+               block47::video,
                block67::hdrvivid,
            });
-    claim(flags, {0, 6, 13, 14, 17, 19, 23, 26, 27, 28, 29, 30, 31, 46, 47, 48, 51, 52, 54, 57, 62, 65});
+    claim(flags, {0, 6, 13, 17, 19, 23, 26, 27, 28, 29, 48, 51, 52, 54, 57, 62, 65});
 }
 
 void update(chromatix_params* params, scene_path& path, std::string& name, block_flags& flags) {

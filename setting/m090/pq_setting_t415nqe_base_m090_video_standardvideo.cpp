@@ -18,10 +18,15 @@ void impl_diff(chromatix_params* params, block_flags& flags) {
     decide(params, flags,
            {
                block4::video,
+               block14::module_node,
                block15::standardvideo,
                block16::standardvideo,
+               block30::video,
+               block31::off,
                block40::video,
                block44::video,
+               block46::standardvideo,
+               block47::video,
                block67::standardvideo,
            });
     claim(flags, scene_blocks);

@@ -4,9 +4,13 @@
 #include <array>
 #include <bit>
 
+#include "blocks/block0.h"
 #include "blocks/block14.h"
 #include "blocks/block15.h"
 #include "blocks/block16.h"
+#include "blocks/block19.h"
+#include "blocks/block23.h"
+#include "blocks/block26.h"
 #include "blocks/block27.h"
 #include "blocks/block28.h"
 #include "blocks/block29.h"
@@ -19,6 +23,7 @@
 #include "blocks/block44.h"
 #include "blocks/block46.h"
 #include "blocks/block47.h"
+#include "blocks/block6.h"
 #include "blocks/block67.h"
 #include "blocks/curve_record.h"
 
@@ -47,9 +52,11 @@ private:
 
 constexpr chromatix_params assemble() {
     record_builder record;
+    record.lay_down(block23::defaults);
     record.lay_down(block4::defaults);
     record.lay_down(block37::defaults);
     record.lay_down(block14::defaults);
+    record.lay_down(block26::defaults);
     record.lay_down(block27::defaults);
     record.lay_down(block47::defaults);
     record.lay_down(block30::defaults);
@@ -58,6 +65,9 @@ constexpr chromatix_params assemble() {
     record.lay_down(block46::defaults);
     record.lay_down(block28::defaults);
     record.lay_down(block29::defaults);
+    record.lay_down(block19::defaults);
+    record.lay_down(block6::defaults);
+    record.lay_down(block0::defaults);
     record.lay_down(block38::defaults);
     record.lay_down(block40::defaults);
     record.lay_down(block16::defaults);

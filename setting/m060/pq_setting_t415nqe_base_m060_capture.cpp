@@ -14,7 +14,14 @@ const child_map children = {
 };
 
 void impl_diff(chromatix_params* params, block_flags& flags) {
-    decide(params, flags, {block14::m060_modes});
+    decide(params, flags,
+           {
+               block0::capture,
+               block6::m060_capture,
+               block14::m060_modes,
+               block19::capture,
+               block26::capture,
+           });
     claim(flags, scene_blocks);
 }
 

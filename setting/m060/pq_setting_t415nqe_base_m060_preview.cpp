@@ -18,8 +18,13 @@ const child_map children = {
 void impl_diff(chromatix_params* params, block_flags& flags) {
     decide(params, flags,
            {
+               block0::capture,
                block4::preview,
+               block6::m060_capture,
                block14::m060_modes,
+               block19::preview,
+               block23::preview,
+               block26::capture,
                block28::preview,
                block29::preview,
                block40::preview,

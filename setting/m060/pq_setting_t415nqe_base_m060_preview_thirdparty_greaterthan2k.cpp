@@ -6,8 +6,9 @@ const child_map children = {
     {"portrait3rd", portrait3rd::update},
 };
 
-void impl_diff(chromatix_params* /*params*/, block_flags& flags) {
-    claim(flags, {19, 51, 57, 62});
+void impl_diff(chromatix_params* params, block_flags& flags) {
+    decide(params, flags, {block19::greaterthan2k});
+    claim(flags, {51, 57, 62});
 }
 
 void update(chromatix_params* params, scene_path& path, std::string& name, block_flags& flags) {

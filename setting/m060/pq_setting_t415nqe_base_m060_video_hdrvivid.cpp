@@ -10,10 +10,14 @@ const child_map children = {
 void impl_diff(chromatix_params* params, block_flags& flags) {
     decide(params, flags,
            {
+               block0::video,
                block4::video,
                block14::m060_modes,
                block15::hdrvivid,
                block16::off,
+               block19::hdrvivid,
+               block23::video,
+               block26::capture,
                block30::video,
                block31::off,
                block40::video,
@@ -22,7 +26,7 @@ void impl_diff(chromatix_params* params, block_flags& flags) {
                block47::video,
                block67::hdrvivid,
            });
-    claim(flags, {0, 6, 13, 17, 19, 23, 26, 27, 28, 29, 48, 51, 52, 54, 57, 62, 65});
+    claim(flags, {6, 13, 17, 27, 28, 29, 48, 51, 52, 54, 57, 62, 65});
 }
 
 void update(chromatix_params* params, scene_path& path, std::string& name, block_flags& flags) {

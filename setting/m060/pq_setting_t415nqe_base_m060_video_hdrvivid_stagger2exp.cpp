@@ -11,8 +11,7 @@ const child_map children = {
 };
 
 void impl_diff(chromatix_params* params, block_flags& flags) {
-    decide(params, flags, {block15::hdrvivid_stagger2exp, block31::off, block46::off});
-    claim(flags, {0});
+    decide(params, flags, {block0::hdrvivid_stagger2exp, block15::hdrvivid_stagger2exp, block31::off, block46::off});
 }
 
 void update(chromatix_params* params, scene_path& path, std::string& name, block_flags& flags) {

@@ -17,10 +17,15 @@ const child_map children = {
 void impl_diff(chromatix_params* params, block_flags& flags) {
     decide(params, flags,
            {
+               block0::video,
                block4::video,
+               block6::standardvideo,
                block14::m060_modes,
                block15::standardvideo,
                block16::standardvideo,
+               block19::standardvideo,
+               block23::video,
+               block26::capture,
                block30::video,
                block31::off,
                block40::video,

@@ -14,7 +14,14 @@ const child_map children = {
 };
 
 void impl_diff(chromatix_params* params, block_flags& flags) {
-    decide(params, flags, {block14::module_node});
+    decide(params, flags,
+           {
+               block0::capture,
+               block6::m090_capture,
+               block14::module_node,
+               block19::capture,
+               block26::capture,
+           });
     claim(flags, scene_blocks);
 }
 

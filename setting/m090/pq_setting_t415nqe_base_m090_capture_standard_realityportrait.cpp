@@ -8,8 +8,8 @@ const child_map children = {
     {"portrait", portrait::update},
 };
 
-void impl_diff(chromatix_params* /*params*/, block_flags& flags) {
-    claim(flags, {0, 26});
+void impl_diff(chromatix_params* params, block_flags& flags) {
+    decide(params, flags, {block0::realityportrait, block26::realityportrait});
 }
 
 void update(chromatix_params* params, scene_path& path, std::string& name, block_flags& flags) {

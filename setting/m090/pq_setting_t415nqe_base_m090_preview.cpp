@@ -18,8 +18,13 @@ const child_map children = {
 void impl_diff(chromatix_params* params, block_flags& flags) {
     decide(params, flags,
            {
+               block0::capture,
                block4::preview,
+               block6::m090_capture,
                block14::module_node,
+               block19::preview,
+               block23::preview,
+               block26::capture,
                block27::m090_preview,
                block28::preview,
                block29::preview,

@@ -5,8 +5,16 @@ namespace pq::veltrane::osk::t415nqe::m090::preview::faceauth {
 const child_map children;
 
 void impl_diff(chromatix_params* params, block_flags& flags) {
-    decide(params, flags, {block14::faceauth, block15::thirdparty, block16::off, block31::off, block46::thirdparty});
-    claim(flags, {0, 48});
+    decide(params, flags,
+           {
+               block0::faceauth,
+               block14::faceauth,
+               block15::thirdparty,
+               block16::off,
+               block31::off,
+               block46::thirdparty,
+           });
+    claim(flags, {48});
 }
 
 void update(chromatix_params* params, scene_path& path, std::string& name, block_flags& flags) {

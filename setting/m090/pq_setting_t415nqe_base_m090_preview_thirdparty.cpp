@@ -8,8 +8,17 @@ const child_map children = {
 };
 
 void impl_diff(chromatix_params* params, block_flags& flags) {
-    decide(params, flags, {block15::thirdparty, block16::off, block31::off, block46::thirdparty});
-    claim(flags, {0, 19, 26, 28, 29, 48, 51, 52, 54, 57, 62});
+    decide(params, flags,
+           {
+               block0::capture,
+               block15::thirdparty,
+               block16::off,
+               block19::preview_thirdparty,
+               block26::capture,
+               block31::off,
+               block46::thirdparty,
+           });
+    claim(flags, {28, 29, 48, 51, 52, 54, 57, 62});
 }
 
 void update(chromatix_params* params, scene_path& path, std::string& name, block_flags& flags) {

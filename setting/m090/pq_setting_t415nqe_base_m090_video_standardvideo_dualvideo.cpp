@@ -4,8 +4,9 @@ namespace pq::veltrane::osk::t415nqe::m090::video::standardvideo::dualvideo {
 
 const child_map children;
 
-void impl_diff(chromatix_params* /*params*/, block_flags& flags) {
-    claim(flags, {19, 51});
+void impl_diff(chromatix_params* params, block_flags& flags) {
+    decide(params, flags, {block19::dualvideo});
+    claim(flags, {51});
 }
 
 void update(chromatix_params* params, scene_path& path, std::string& name, block_flags& flags) {

@@ -6,8 +6,9 @@ const child_map children = {
     {"portrait3rd", portrait3rd::update},
 };
 
-void impl_diff(chromatix_params* /*params*/, block_flags& flags) {
-    claim(flags, {0, 6, 19, 26, 51, 52, 54, 57, 62});
+void impl_diff(chromatix_params* params, block_flags& flags) {
+    decide(params, flags, {block0::video, block19::video_thirdparty, block26::capture});
+    claim(flags, {6, 51, 52, 54, 57, 62});
 }
 
 void update(chromatix_params* params, scene_path& path, std::string& name, block_flags& flags) {

@@ -4,8 +4,8 @@ namespace pq::veltrane::osk::t415nqe::m090::video::standardvideo::thirdparty::po
 
 const child_map children;
 
-void impl_diff(chromatix_params* /*params*/, block_flags& flags) {
-    claim(flags, {0, 26});
+void impl_diff(chromatix_params* params, block_flags& flags) {
+    decide(params, flags, {block0::video_portrait, block26::video_portrait});
 }
 
 void update(chromatix_params* params, scene_path& path, std::string& name, block_flags& flags) {

@@ -5,6 +5,7 @@
 #include <bit>
 
 #include "blocks/block0.h"
+#include "blocks/block13.h"
 #include "blocks/block14.h"
 #include "blocks/block15.h"
 #include "blocks/block16.h"
@@ -52,6 +53,7 @@ private:
 
 constexpr chromatix_params assemble() {
     record_builder record;
+    record.lay_down(block13::defaults);
     record.lay_down(block23::defaults);
     record.lay_down(block4::defaults);
     record.lay_down(block37::defaults);

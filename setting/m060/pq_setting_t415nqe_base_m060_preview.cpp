@@ -21,6 +21,7 @@ void impl_diff(chromatix_params* params, block_flags& flags) {
                block0::capture,
                block4::preview,
                block6::m060_capture,
+               block13::m060_capture,
                block14::m060_modes,
                block19::preview,
                block23::preview,

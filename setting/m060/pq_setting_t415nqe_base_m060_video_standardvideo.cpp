@@ -20,6 +20,7 @@ void impl_diff(chromatix_params* params, block_flags& flags) {
                block0::video,
                block4::video,
                block6::standardvideo,
+               block13::m060_video,
                block14::m060_modes,
                block15::standardvideo,
                block16::standardvideo,

@@ -18,6 +18,7 @@ void impl_diff(chromatix_params* params, block_flags& flags) {
            {
                block0::capture,
                block6::m090_capture,
+               block13::m090_capture,
                block14::module_node,
                block19::capture,
                block26::capture,

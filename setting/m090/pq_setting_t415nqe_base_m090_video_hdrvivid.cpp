@@ -12,6 +12,7 @@ void impl_diff(chromatix_params* params, block_flags& flags) {
            {
                block0::video,
                block4::video,
+               block13::m090_video,
                block14::module_node,
                block15::hdrvivid,
                block16::off,
@@ -26,7 +27,7 @@ void impl_diff(chromatix_params* params, block_flags& flags) {
                block47::video,
                block67::hdrvivid,
            });
-    claim(flags, {6, 13, 17, 27, 28, 29, 48, 51, 52, 54, 57, 62, 65});
+    claim(flags, {6, 17, 27, 28, 29, 48, 51, 52, 54, 57, 62, 65});
 }
 
 void update(chromatix_params* params, scene_path& path, std::string& name, block_flags& flags) {

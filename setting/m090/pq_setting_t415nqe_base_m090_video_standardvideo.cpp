@@ -20,6 +20,7 @@ void impl_diff(chromatix_params* params, block_flags& flags) {
                block0::video,
                block4::video,
                block6::standardvideo,
+               block13::m090_video,
                block14::module_node,
                block15::standardvideo,
                block16::standardvideo,

@@ -9,8 +9,14 @@ const child_map children = {
 };
 
 void impl_diff(chromatix_params* params, block_flags& flags) {
-    decide(params, flags, {block0::standardvideo_stagger2exp, block37::stagger2exp, block38::stagger2exp});
-    claim(flags, {13, 19, 51, 52, 57, 62, 65});
+    decide(params, flags,
+           {
+               block0::standardvideo_stagger2exp,
+               block13::stagger2exp,
+               block37::stagger2exp,
+               block38::stagger2exp,
+           });
+    claim(flags, {19, 51, 52, 57, 62, 65});
 }
 
 void update(chromatix_params* params, scene_path& path, std::string& name, block_flags& flags) {

@@ -16,7 +16,7 @@ void pq::update_entry(chromatix_params* params, scene_path& path, std::string& n
     veltrane::osk::t415nqe::update(params, path, name, flags);
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): the signature is exported
+// NOLINTBEGIN(performance-unnecessary-value-param): the signature is part of the exported name
 void inner_update(chromatix_params* params, pq::scene_path& path, std::string& name, pq::block_flags& flags,
                   const pq::child_map& children, pq::diff_fn diff) {
     name += '_';
@@ -29,3 +29,4 @@ void inner_update(chromatix_params* params, pq::scene_path& path, std::string& n
     }
     diff(params, flags);
 }
+// NOLINTEND(performance-unnecessary-value-param)

@@ -129,7 +129,8 @@ struct sheet {
     static constexpr int max_copies = 64;
 
     u32* values = nullptr;
-    // Both null while a default is painted, as it is laid over nothing.
+    // False while a default is painted: that is laid over nothing, and the next two are null.
+    bool is_image = false;
     const u32* defaults = nullptr;
     u32* written = nullptr;  // the bits of each word that the image stores
 
@@ -141,9 +142,9 @@ struct sheet {
         bool differs = false;
         for_each_word(offset, width, bits, [&](int word, u32 mask, u32 part) {
             values[word] = (values[word] & ~mask) | part;
-            differs = differs || (defaults != nullptr && (defaults[word] & mask) != part);
+            differs = differs || (is_image && (defaults[word] & mask) != part);
         });
-        if (written != nullptr) {
+        if (is_image) {
             for_each_word(offset, width, bits, [&](int word, u32 mask, u32 /*part*/) {
                 written[word] = differs ? written[word] | mask : written[word] & ~mask;
             });
@@ -301,7 +302,7 @@ public:
 
     // For defaults: the selected slots become copies of slot `source`.
     constexpr void repeat(int source) const {
-        require(sheet_->defaults == nullptr, "only a default can repeat a slot");
+        require(!sheet_->is_image, "only a default can repeat a slot");
         require(source >= 0 && source < slot_count_, "no such slot");
         const u32* const from = sheet_->values + (origin_ + source * size_) / word_size;
         for_each_slot(
@@ -311,7 +312,7 @@ public:
     // For images: a constant table that is written whole, by a bounded copy into a field of `capacity` bytes.
     template <class Table>
     constexpr void copy(places at, const Table& table, int capacity = sizeof(Table)) const {
-        require(sheet_->defaults != nullptr, "only an image can copy a table");
+        require(sheet_->is_image, "only an image can copy a table");
         require(static_cast<int>(sizeof(Table)) <= capacity, "the table exceeds the capacity of its field");
         for_each_field(at, capacity, [&](int offset) {
             require(sheet_->copy_count < sheet::max_copies, "too many copies");
@@ -322,7 +323,7 @@ public:
 
     // For images: stores a word although it keeps its default value.
     constexpr void restate(int word) const {
-        require(sheet_->defaults != nullptr, "only an image can restate a word");
+        require(sheet_->is_image, "only an image can restate a word");
         for_each_field(word, word_size, [&](int offset) {
             sheet_->values[offset / word_size] = sheet_->defaults[offset / word_size];
             sheet_->written[offset / word_size] = ~u32{0};

@@ -62,7 +62,8 @@ struct draft {
 
     constexpr draft(const block_default<Words>& base, void (*tune)(canvas)) : layout(base.layout) {
         require(layout.number >= 0 && layout.number < param_block_count, "no such block");
-        sheet target{.values = values.data(), .defaults = base.values.data(), .written = written.data()};
+        sheet target{
+            .values = values.data(), .is_image = true, .defaults = base.values.data(), .written = written.data()};
         tune(canvas(target, layout));
         for (int index = 0; index < target.copy_count; ++index) {
             table_copy next = target.copies[index];

@@ -21,15 +21,20 @@
 #include "blocks/block38.h"
 #include "blocks/block4.h"
 #include "blocks/block40.h"
+#include "blocks/block43.h"
 #include "blocks/block44.h"
 #include "blocks/block46.h"
 #include "blocks/block47.h"
+#include "blocks/block54.h"
 #include "blocks/block6.h"
 #include "blocks/block67.h"
 #include "blocks/curve_record.h"
 
 namespace pq {
 namespace {
+
+// Near its end the record holds the default of block 54 a second time. No node writes that copy.
+constexpr int second_block54_offset = 3'351'340;
 
 class record_builder {
 public:
@@ -67,7 +72,9 @@ constexpr chromatix_params assemble() {
     record.lay_down(block46::defaults);
     record.lay_down(block28::defaults);
     record.lay_down(block29::defaults);
+    record.lay_down(block54::defaults);
     record.lay_down(block19::defaults);
+    record.lay_down(block43::defaults);
     record.lay_down(block6::defaults);
     record.lay_down(block0::defaults);
     record.lay_down(block38::defaults);
@@ -76,6 +83,7 @@ constexpr chromatix_params assemble() {
     record.lay_down(block15::defaults);
     record.lay_down(block44::defaults);
     record.lay_down(block67::defaults);
+    record.lay_down(block54::defaults, second_block54_offset);
     return record.finish();
 }
 

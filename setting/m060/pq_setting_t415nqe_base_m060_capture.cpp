@@ -22,6 +22,8 @@ void impl_diff(chromatix_params* params, block_flags& flags) {
                block14::m060_modes,
                block19::capture,
                block26::capture,
+               block43::m060_capture,
+               block54::m060_modes,
            });
     claim(flags, scene_blocks);
 }

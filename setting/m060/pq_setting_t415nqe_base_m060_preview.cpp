@@ -29,7 +29,9 @@ void impl_diff(chromatix_params* params, block_flags& flags) {
                block28::preview,
                block29::preview,
                block40::preview,
+               block43::m060_capture,
                block44::preview,
+               block54::m060_modes,
            });
     claim(flags, scene_blocks);
 }

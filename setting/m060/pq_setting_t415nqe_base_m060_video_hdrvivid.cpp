@@ -25,9 +25,10 @@ void impl_diff(chromatix_params* params, block_flags& flags) {
                block44::video,
                block46::off,
                block47::video,
+               block54::m060_modes,
                block67::hdrvivid,
            });
-    claim(flags, {6, 17, 27, 28, 29, 48, 51, 52, 54, 57, 62, 65});
+    claim(flags, {6, 17, 27, 28, 29, 48, 51, 52, 57, 62, 65});
 }
 
 void update(chromatix_params* params, scene_path& path, std::string& name, block_flags& flags) {

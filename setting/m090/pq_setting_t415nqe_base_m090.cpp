@@ -9,7 +9,7 @@ const child_map children = {
 };
 
 void impl_diff(chromatix_params* params, block_flags& flags) {
-    decide(params, flags, {block0::module_node, block6::module_node, block14::module_node});
+    decide(params, flags, {block0::module_node, block6::module_node, block14::module_node, block54::module_node});
     claim(flags, scene_blocks);
 }
 

@@ -30,9 +30,11 @@ void impl_diff(chromatix_params* params, block_flags& flags) {
                block30::video,
                block31::off,
                block40::video,
+               block43::m090_standardvideo,
                block44::video,
                block46::standardvideo,
                block47::video,
+               block54::m090_standardvideo,
                block67::standardvideo,
            });
     claim(flags, scene_blocks);

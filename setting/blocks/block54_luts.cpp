@@ -1,0 +1,93 @@
+// The slot tables that both modules use, and the identity. Each line is a node (i, j, k) and its three fields.
+#include "block54_luts.h"
+
+#include "block54_shapes.h"
+
+namespace pq {
+namespace {
+
+using namespace block54;
+
+// clang-format off
+constexpr mapping slots_3_and_4{
+    {0, 63, 127, 191, 255, 319, 383, 447, {511, 510, 510}, 574, 638, 702, 766, 830, 894, 958, 1022}};
+
+constexpr mapping slot7_plane0 = mapping{
+    {0, 64, 128, 192, 256, 320, 384, 448, {511, 512, 511}, 575, 639, 703, 767, 831, 895, 959, 1023}}.through({
+    {{ 1, 0, 0}, {  74,  1, 0}},
+    {{ 2, 0, 0}, { 133,  0, 0}},
+    {{ 8, 0, 0}, { 518, 14, 0}},
+    {{16, 0, 0}, {1023,  8, 0}}});
+
+constexpr mapping slot7_plane1 = slot7_plane0.through({
+    {{ 1, 0, 0}, {  75,  6, 0}},
+    {{16, 0, 0}, {1023, 92, 0}}});  // nominal
+
+constexpr mapping slot8_plane0 = mapping{
+    {0, 64, 128, 192, 256, 320, 384, 448, {512, 512, 511}, 575, 639, 703, 767, 831, 895, 959,
+     {1022, 1023, 1022}}}.through({
+    {{ 1, 0, 0}, {  71,  9, 0}},
+    {{ 2, 0, 0}, { 131,  4, 0}},
+    {{ 8, 0, 0}, { 515, 14, 0}},
+    {{16, 0, 0}, {1022, 15, 0}}});
+
+constexpr mapping slot8_plane1 = slot8_plane0.through({
+    {{0, 16, 0}, {66, 1023, 0}}});  // nominal
+
+constexpr ramp module_grey_1_2 =
+    {0, 66, 135, 202, 266, 330, 393, 454, {515, 514, 514}, 575,             636, 697, 760, 823, 887, 953, 1022};
+constexpr ramp module_grey_5_6 =
+    {0, 66, 135, 202, 266, 330, 393, 454, {515, 514, 514}, {576, 575, 575}, 636, 697, 760, 823, 887, 953, 1022};
+
+}  // namespace
+
+constinit const block54_lut block54_lut_identity = make_lut(identity);
+constinit const block54_lut block54_lut_slot0 = make_lut(slot0_shape);
+constinit const block54_lut block54_lut_slot7 = make_lut(slot7_plane0, slot7_plane1);
+constinit const block54_lut block54_lut_slot8 = make_lut(slot8_plane0, slot8_plane1);
+constinit const block54_lut block54_lut_slot9 = make_lut(slot9_shape);
+
+constinit const block54_lut block54_lut_slot3 = make_lut(slots_3_and_4.through({
+    {{ 1, 0, 0}, {  69, 0,   1}},
+    {{ 2, 0, 0}, { 144, 0,   0}},
+    {{ 5, 0, 0}, { 368, 0,   0}},  // nominal
+    {{ 8, 0, 0}, { 573, 0,   0}},
+    {{12, 0, 0}, { 810, 0,  18}},  // nominal
+    {{16, 0, 0}, {1019, 0,  63}}}));
+
+constinit const block54_lut block54_lut_slot4 = make_lut(slots_3_and_4.through({
+    {{ 1, 0, 0}, {  69, 0,   1}},
+    {{ 2, 0, 0}, { 144, 0,   0}},
+    {{ 5, 0, 0}, { 366, 0,   0}},  // nominal
+    {{ 8, 0, 0}, { 570, 0,   0}},
+    {{12, 0, 0}, { 804, 0,  52}},  // nominal
+    {{16, 0, 0}, {1009, 0, 178}}}));
+
+// The module nodes.
+
+constinit const block54_lut block54_lut_module_slot1 = make_lut(slot1_shape.with_grey(module_grey_1_2).through({
+    {{ 1, 0, 0}, { 69,  1,   1}},
+    {{ 2, 0, 0}, {144,  4,   4}},
+    {{ 8, 0, 0}, {579, 20,  56}},
+    {{16, 0, 0}, {981, 68, 182}}}));
+
+constinit const block54_lut block54_lut_module_slot2 = make_lut(slot2_shape.with_grey(module_grey_1_2).through({
+    {{ 1, 0, 0}, { 69,  1,   1}},
+    {{ 2, 0, 0}, {146,  4,   4}},
+    {{ 8, 0, 0}, {574, 20,  56}},
+    {{16, 0, 0}, {979, 64, 241}}}));
+
+constinit const block54_lut block54_lut_module_slot5 = make_lut(slot5_shape.with_grey(module_grey_5_6).through({
+    {{ 1, 0, 0}, { 69,  1,   1}},
+    {{ 2, 0, 0}, {144,  4,   4}},
+    {{ 8, 0, 0}, {581, 20,  55}},
+    {{16, 0, 0}, {981, 73, 159}}}));
+
+constinit const block54_lut block54_lut_module_slot6 = make_lut(slot6_shape.with_grey(module_grey_5_6).through({
+    {{ 1, 0, 0}, { 68,  1,   2}},
+    {{ 2, 0, 0}, {144,  4,   4}},
+    {{ 8, 0, 0}, {573, 20,  54}},
+    {{16, 0, 0}, {979, 64, 241}}}));
+// clang-format on
+
+}  // namespace pq

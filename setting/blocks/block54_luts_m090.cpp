@@ -1,0 +1,123 @@
+// The tables of slots 1, 2, 5 and 6 in the scenes of m090. Each line is a node (i, j, k) and its three fields. Outside
+// video/standardvideo, what a table takes over from its shape is nominal and not calibrated.
+#include "block54_luts.h"
+#include "block54_shapes.h"
+
+namespace pq {
+namespace {
+
+using namespace block54;
+
+// clang-format off
+
+// The grey axes, named for the first table that has them.
+constexpr ramp t12_grey =
+    {0, 58, 135, 202, 266, 330, 393, 454, {515, 514, 514}, 567,             628, 689, 752, 815, 879, 945, 1022};
+constexpr ramp t13_grey =
+    {0, 64, 135, 202, 266, 330, 393, 454, {515, 514, 514}, 573,             634, 695, 758, 821, 885, 951, 1022};
+constexpr ramp t14_grey =
+    {0, 64, 135, 202, 266, 330, 393, 454, {515, 514, 514}, {574, 573, 573}, 634, 695, 758, 821, 885, 951, 1022};
+constexpr ramp t16_grey =
+    {0, 62, 135, 202, 266, 330, 393, 454, {515, 514, 514}, 571,             632, 693, 756, 819, 883, 949, 1022};
+constexpr ramp t18_grey =
+    {0, 63, 135, 202, 266, 330, 393, 454, {515, 514, 514}, {573, 572, 572}, 633, 694, 757, 820, 884, 950, 1022};
+constexpr ramp t28_grey =
+    {0, 63, 135, 202, 266, 330, 393, 454, {515, 514, 514}, 572,             633, 694, 757, 820, 884, 950, 1022};
+
+}  // namespace
+
+// capture and preview. Node (1, 0, 0) is nominal.
+
+constinit const block54_lut T12 = make_lut(slot1_shape.with_grey(t12_grey).through({
+    {{ 1, 0,  0}, { 61,   1,   1}},
+    {{16, 0,  0}, {973,  68, 174}},
+    {{ 0, 0, 16}, {112, 199, 957}}}));
+
+constinit const block54_lut T13 = make_lut(slot2_shape.with_grey(t13_grey).through({
+    {{ 1, 0,  0}, { 66,   1,   1}},
+    {{16, 0,  0}, {977,  64, 239}},
+    {{ 0, 0, 16}, {114, 198, 963}}}));
+
+constinit const block54_lut T14 = make_lut(slot5_shape.with_grey(t14_grey).through({
+    {{ 1, 0,  0}, { 67,   1,   1}},
+    {{16, 0,  0}, {979,  73, 159}},
+    {{ 0, 0, 16}, {109, 199, 963}}}));
+
+constinit const block54_lut T15 = make_lut(slot6_shape.with_grey(t14_grey).through({
+    {{ 1, 0,  0}, { 66,   1,   2}},
+    {{16, 0,  0}, {977,  64, 239}},
+    {{ 0, 0, 16}, {115, 198, 963}}}));
+
+// preview/thirdparty
+
+constinit const block54_lut T16 = make_lut(slot1_shape.with_grey(t16_grey).with_row({0,
+    { 65,  1,   1}, {144,  4,   4}, {229,  9,   7}, {331, 10,  20},
+    {420, 11,  23}, {479, 15,  30}, {531, 18,  42}, {575, 20,  57},
+    {618, 22,  66}, {663, 23,  66}, {715, 22,  61}, {774, 19,  66},
+    {838, 22,  81}, {901, 26, 102}, {965, 31, 110}, {977, 68, 178}}).through({
+    {{ 0, 0, 16}, {140, 198, 962}}}));
+
+constinit const block54_lut T17 = make_lut(slot2_shape.with_grey(t16_grey).through({
+    {{16, 0,  0}, {975,  64, 237}},
+    {{ 0, 0, 16}, {142, 198, 962}}}));
+
+constinit const block54_lut T18 = make_lut(slot5_shape.with_grey(t18_grey).through({
+    {{16, 0,  0}, {978,  73, 156}},
+    {{ 0, 0, 16}, {107, 198, 963}}}));
+
+constinit const block54_lut T19 = make_lut(slot6_shape.with_grey(t18_grey).through({
+    {{16, 0,  0}, {976,  64, 238}},
+    {{ 0, 0, 16}, {113, 197, 963}}}));
+
+// video/hdrvivid
+
+constinit const block54_lut T20 = make_lut(slot1_shape.with_grey(t13_grey).through({
+    {{ 1, 0,  0}, { 67,   1,   1}},
+    {{16, 0,  0}, {979,  68, 180}},
+    {{ 0, 0, 16}, {112, 199, 963}}}));
+
+constinit const block54_lut T21 = make_lut(slot2_shape.with_grey(t13_grey).through({
+    {{ 1, 0,  0}, { 67,   1,   1}},
+    {{16, 0,  0}, {977,  64, 239}},
+    {{ 0, 0, 16}, {114, 198, 963}}}));
+
+constinit const block54_lut T22 = make_lut(slot5_shape.with_grey(t14_grey).through({
+    {{ 1, 0,  0}, { 67,   1,   1}},
+    {{16, 0,  0}, {979,  73, 157}},
+    {{ 0, 0, 16}, {109, 198, 963}}}));
+
+constinit const block54_lut T23 = make_lut(slot6_shape.with_grey(t14_grey).through({
+    {{ 1, 0,  0}, { 66,   1,   2}},
+    {{16, 0,  0}, {977,  64, 239}},
+    {{ 0, 0, 16}, {115, 197, 963}}}));
+
+// video/standardvideo
+
+constinit const block54_lut T24 = make_lut(slot1_shape);
+constinit const block54_lut T25 = make_lut(slot2_shape);
+constinit const block54_lut T26 = make_lut(slot5_shape);
+constinit const block54_lut T27 = make_lut(slot6_shape);
+
+// video/standardvideo/thirdparty
+
+constinit const block54_lut T28 = make_lut(slot1_shape.with_grey(t28_grey).with_row({0,
+    { 66,  1,   1}, {144,  4,   4}, {230,  9,   7}, {332, 10,  20},
+    {421, 11,  23}, {480, 15,  30}, {532, 18,  42}, {576, 20,  56},
+    {619, 22,  65}, {664, 23,  65}, {716, 22,  61}, {775, 19,  67},
+    {839, 22,  83}, {902, 26, 103}, {966, 31, 111}, {978, 68, 179}}).through({
+    {{ 0, 0, 16}, {245, 265, 917}}}));
+
+constinit const block54_lut T29 = make_lut(slot2_shape.with_grey(t28_grey).through({
+    {{16, 0,  0}, {976,  64, 238}},
+    {{ 0, 0, 16}, {247, 265, 917}}}));
+
+constinit const block54_lut T30 = make_lut(slot5_shape.with_grey(t18_grey).through({
+    {{16, 0,  0}, {978,  73, 156}},
+    {{ 0, 0, 16}, {108, 199, 962}}}));
+
+constinit const block54_lut T31 = make_lut(slot6_shape.with_grey(t18_grey).through({
+    {{16, 0,  0}, {976,  64, 238}},
+    {{ 0, 0, 16}, {114, 198, 962}}}));
+// clang-format on
+
+}  // namespace pq

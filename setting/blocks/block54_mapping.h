@@ -1,0 +1,192 @@
+// Computes a plane of a slot table from its grey axis, its first row and its corners, and meets all of these exactly.
+//
+// The grey axis gives each field a curve along its own axis. To that, each axis adds a pull; for axis i it is
+//
+//     (i - j) (i - k) pull(i)
+//
+// The product is zero on the grey axis and at all corners but (16, 0, 0) and its opposite, (0, 16, 16). So pull(16) and
+// pull(0) move just these two corners to their values, and pull() is linear between them. Where i is the largest index,
+// pull(i) is instead what moves (i, 0, 0) to its value; the product is zero at the border of that region, so no seam
+// arises. Colours near grey thus stay as they are, and a control value carries its neighbourhood along.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+
+#include "block54_luts.h"
+#include "canvas.h"
+
+namespace pq::block54 {
+
+inline constexpr int last_node = axis_nodes - 1;
+
+// The three fields of a word. A single number stands for three equal ones.
+struct colour {
+    int field[field_count];
+
+    constexpr colour(int all) : field{all, all, all} {}
+    constexpr colour(int first, int second, int third) : field{first, second, third} {}
+};
+
+// The colours of the nodes along a line.
+using ramp = std::array<colour, axis_nodes>;
+
+// A node of the first row or a corner, and its colour.
+struct control_point {
+    int node[field_count];
+    colour value;
+};
+
+class mapping {
+public:
+    // Applies the curves of the grey axis, nodes (n, n, n), and mixes nothing.
+    constexpr explicit mapping(const ramp& grey) : grey_(grey), row_(grey) {
+        for (colour& value : row_) {
+            value = {value.field[0], 0, 0};
+        }
+        for (int corner = 0; corner < corner_count; ++corner) {
+            for (int field = 0; field < field_count; ++field) {
+                corners_[corner].field[field] = unmixed(corner, field);
+            }
+        }
+    }
+
+    constexpr mapping with_grey(const ramp& grey) const {
+        mapping result = *this;
+        result.grey_ = grey;
+        return result;
+    }
+
+    // Replaces the first row, nodes (i, 0, 0).
+    constexpr mapping with_row(const ramp& row) const {
+        mapping result = *this;
+        result.row_ = row;
+        result.corners_[1] = row.back();
+        return result;
+    }
+
+    // Moves nodes to new colours. Those of the first row come in rising order, and the nodes between them follow.
+    constexpr mapping through(std::initializer_list<control_point> points) const {
+        mapping result = *this;
+        int previous = 0;
+        for (const control_point& point : points) {
+            const auto [i, j, k] = point.node;
+            if (j == 0 && k == 0) {
+                require(previous < i && i <= last_node, "the first row is not in rising order");
+                for (int field = 0; field < field_count; ++field) {
+                    const int from = result.row_[previous].field[field] - row_[previous].field[field];
+                    const int to = point.value.field[field] - row_[i].field[field];
+                    for (int node = previous + 1; node <= i; ++node) {
+                        result.row_[node].field[field] += from + (to - from) * (node - previous) / (i - previous);
+                    }
+                }
+                previous = i;
+            } else {
+                result.corners_[corner_at(i, j, k)] = point.value;
+            }
+        }
+        return result.with_row(result.row_);
+    }
+
+    // Writes the words of one plane to `out`, in rising order.
+    constexpr void draw(u32* out) const {
+        // Plain arrays and no calls: the compiler interprets the inner loop 14,739 times for every plane.
+        int curve[field_count][axis_nodes]{};
+        int pull[field_count][axis_nodes][field_count]{};  // by axis, node and field
+        int row_pull[axis_nodes][field_count]{};
+        for (int node = 0; node < axis_nodes; ++node) {
+            for (int field = 0; field < field_count; ++field) {
+                curve[field][node] = grey_[node].field[field] * unit + unit / 2;
+                row_pull[node][field] = node == 0 ? 0 : row_shift(node, field) * unit / (node * node);
+                for (int axis = 0; axis < field_count; ++axis) {
+                    pull[axis][node][field] = corner_shift(1 << axis, field) * node +
+                                              corner_shift(white - (1 << axis), field) * (last_node - node);
+                }
+            }
+        }
+
+        const int ceiling = largest_value();
+        for (int k = 0; k < axis_nodes; ++k) {
+            for (int j = 0; j < axis_nodes; ++j) {
+                for (int i = 0; i < axis_nodes; ++i) {
+                    const int* const pull_i = i > j && i > k ? row_pull[i] : pull[0][i];
+                    u32 word = 0;
+                    for (int field = 0; field < field_count; ++field) {
+                        int value = curve[field][field == 0 ? i : (field == 1 ? j : k)];
+                        value += (i - j) * (i - k) * pull_i[field];
+                        value += (j - i) * (j - k) * pull[1][j][field];
+                        value += (k - i) * (k - j) * pull[2][k][field];
+                        value = value < 0 ? 0 : value / unit;
+                        word |= static_cast<u32>(value < ceiling ? value : ceiling) << (field_bits * field);
+                    }
+                    *out++ = word;
+                }
+            }
+        }
+    }
+
+private:
+    static constexpr int corner_count = 8;  // bit n of a corner's number: it lies at the far end of axis n
+    static constexpr int white = corner_count - 1;
+    static constexpr int unit = last_node * last_node * last_node;  // one step of a field, in fixed point
+
+    static constexpr int corner_at(int i, int j, int k) {
+        require(i % last_node == 0 && j % last_node == 0 && k % last_node == 0, "not a corner");
+        require(i != j || j != k, "the corner belongs to the grey axis");
+        return (i + 2 * j + 4 * k) / last_node;
+    }
+
+    // What the curves alone give at a corner, and how far the control values lie from what the curves give.
+    constexpr int unmixed(int corner, int field) const { return grey_[(corner >> field & 1) * last_node].field[field]; }
+    constexpr int corner_shift(int corner, int field) const {
+        return corners_[corner].field[field] - unmixed(corner, field);
+    }
+    constexpr int row_shift(int node, int field) const {
+        return row_[node].field[field] - grey_[field == 0 ? node : 0].field[field];
+    }
+
+    // No node exceeds the brightest corner.
+    constexpr int largest_value() const {
+        int largest = std::ranges::max(grey_.back().field);
+        for (const colour& corner : corners_) {
+            largest = std::max(largest, std::ranges::max(corner.field));
+        }
+        require(largest < 1 << field_bits, "a value does not fit its field");
+        return largest;
+    }
+
+    ramp grey_;
+    ramp row_;
+    std::array<colour, corner_count> corners_{0, 0, 0, 0, 0, 0, 0, 0};
+};
+
+using plane = std::array<u32, grid_nodes>;
+
+constexpr plane make_plane(const mapping& description) {
+    plane result{};
+    description.draw(result.data());
+    return result;
+}
+
+constexpr block54_lut interleave(const plane& first, const plane& second) {
+    block54_lut result{};
+    u32* out = result.data();
+    const u32* other = second.data();
+    for (const u32 word : first) {
+        *out++ = word;
+        *out++ = *other++;
+    }
+    return result;
+}
+
+constexpr block54_lut make_lut(const mapping& first, const mapping& second) {
+    return interleave(make_plane(first), make_plane(second));
+}
+
+constexpr block54_lut make_lut(const mapping& both) {
+    const plane words = make_plane(both);
+    return interleave(words, words);
+}
+
+}  // namespace pq::block54

@@ -1,0 +1,73 @@
+// The mappings from which several slot tables, or a table and the default, are derived.
+//
+// A mapping starts from its grey axis; each line of `through` is a node (i, j, k) and its three fields. Here and in the
+// tables, all computed nodes are nominal and not calibrated, and so are the control values marked as nominal.
+#pragma once
+
+#include "block54_mapping.h"
+
+namespace pq::block54 {
+
+// clang-format off
+inline constexpr mapping identity{
+    {0, 64, 128, 192, 256, 320, 384, 448, 512, 576, 640, 704, 768, 832, 896, 960, 1023}};
+
+// Slots 0 and 9 hold the same table by default and in every scene.
+inline constexpr mapping slot0_shape = mapping{
+    {0, 63, 127, 191, 255, 319, 383, 447, 511, 575, 639, 703, 767, 831, 895, 959, 1022}}.through({
+    {{ 1, 0, 0}, {  73, 0, 0}},
+    {{ 2, 0, 0}, { 133, 0, 0}},
+    {{ 8, 0, 0}, { 512, 0, 0}},
+    {{16, 0, 0}, {1022, 0, 0}}});
+
+inline constexpr mapping slot9_shape = mapping{
+    {0, 59, 123, 187, 251, 315, 379, 443, 507, 571, 635, 699, 763, 827, 891, 955, {1017, 1018, 1018}}}.through({
+    {{ 1,  0, 0}, {  69,    0, 0}},
+    {{ 2,  0, 0}, { 129,    0, 0}},
+    {{ 8,  0, 0}, { 508,    0, 0}},
+    {{16,  0, 0}, {1018,    0, 4}},
+    {{ 0, 16, 0}, {   0, 1019, 4}}});  // nominal
+
+// Slots 1, 2, 5 and 6 mix the fields strongly. These four shapes are the tables of m090 video/standardvideo, and the
+// other scenes stay close to them. Nominal: nodes 1 to 7 and 9 to 15 of the grey axis, and fields 1 and 2 of the first
+// rows before the corner.
+inline constexpr mapping mixing = mapping{
+    {0, 65, 135, 202, 266, 330, 393, 454, {515, 514, 514}, 574, 635, 696, 759, 822, 886, 952, 1022}}.through({
+    {{ 0, 16,  0}, { 222,  999,  299}},
+    {{16, 16,  0}, {1004, 1004,  266}},
+    {{ 0, 16, 16}, { 254, 1016, 1015}}});
+
+inline constexpr mapping slot1_shape = mixing.with_row({0,
+    { 68,  1,   1}, {144,  4,   4}, {230,  9,   7}, {332, 10,  20},
+    {421, 11,  23}, {480, 15,  30}, {532, 18,  42}, {578, 20,  56},
+    {621, 22,  65}, {666, 23,  65}, {718, 22,  61}, {777, 19,  67},
+    {841, 22,  83}, {904, 26, 103}, {968, 31, 111}, {980, 68, 181}}).through({
+    {{ 0, 0, 16}, {112, 199, 964}},
+    {{16, 0, 16}, {975, 220, 966}}});
+
+inline constexpr mapping slot2_shape = mixing.with_row({0,
+    { 68,  1,   1}, {146,  4,   4}, {230,  9,   7}, {332, 10,  20},
+    {420, 11,  23}, {477, 15,  30}, {529, 18,  42}, {573, 20,  56},
+    {614, 22,  68}, {659, 23,  78}, {710, 23,  88}, {767, 23, 102},
+    {830, 25, 122}, {893, 28, 148}, {957, 36, 184}, {978, 64, 240}}).through({
+    {{ 0, 0, 16}, {114, 198, 964}},
+    {{16, 0, 16}, {975, 220, 966}}});
+
+inline constexpr mapping slot5_shape = mixing.with_row({0,
+    { 68,  1,   1}, {144,  4,   4}, {230,  9,   7}, {331, 10,  20},
+    {419, 11,  23}, {480, 15,  30}, {532, 18,  42}, {580, 20,  55},
+    {624, 22,  61}, {669, 23,  62}, {721, 23,  62}, {780, 23,  65},
+    {844, 25,  74}, {908, 29,  88}, {972, 40, 110}, {980, 73, 158}}).through({
+    {{ 0, 0, 16}, {109, 198, 964}},
+    {{16, 0, 16}, {975, 217, 972}}});
+
+inline constexpr mapping slot6_shape = mixing.with_row({0,
+    { 67,  1,   2}, {144,  4,   4}, {229,  9,   7}, {330, 10,  20},
+    {416, 11,  23}, {476, 15,  30}, {527, 18,  41}, {572, 20,  54},
+    {613, 22,  66}, {659, 23,  77}, {709, 23,  88}, {767, 23, 102},
+    {830, 25, 122}, {893, 28, 148}, {957, 36, 184}, {978, 64, 240}}).through({
+    {{ 0, 0, 16}, {115, 197, 964}},
+    {{16, 0, 16}, {975, 220, 966}}});
+// clang-format on
+
+}  // namespace pq::block54

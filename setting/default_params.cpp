@@ -27,6 +27,7 @@
 #include "blocks/block47.h"
 #include "blocks/block54.h"
 #include "blocks/block6.h"
+#include "blocks/block65.h"
 #include "blocks/block67.h"
 #include "blocks/curve_record.h"
 
@@ -62,6 +63,7 @@ constexpr chromatix_params assemble() {
     record.lay_down(block23::defaults);
     record.lay_down(block4::defaults);
     record.lay_down(block37::defaults);
+    record.lay_down(block65::defaults);
     record.lay_down(block14::defaults);
     record.lay_down(block26::defaults);
     record.lay_down(block27::defaults);

@@ -4,8 +4,9 @@ namespace pq::veltrane::osk::t415nqe::m060::capture::standard::realityothers::la
 
 const child_map children;
 
-void impl_diff(chromatix_params* /*params*/, block_flags& flags) {
-    claim(flags, {57, 65});
+void impl_diff(chromatix_params* params, block_flags& flags) {
+    decide(params, flags, {block65::landscape});
+    claim(flags, {57});
 }
 
 void update(chromatix_params* params, scene_path& path, std::string& name, block_flags& flags) {

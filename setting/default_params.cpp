@@ -26,6 +26,7 @@
 #include "blocks/block46.h"
 #include "blocks/block47.h"
 #include "blocks/block54.h"
+#include "blocks/block57.h"
 #include "blocks/block6.h"
 #include "blocks/block65.h"
 #include "blocks/block67.h"
@@ -65,6 +66,7 @@ constexpr chromatix_params assemble() {
     record.lay_down(block37::defaults);
     record.lay_down(block65::defaults);
     record.lay_down(block14::defaults);
+    record.lay_down(block57::defaults);
     record.lay_down(block26::defaults);
     record.lay_down(block27::defaults);
     record.lay_down(block47::defaults);

@@ -32,6 +32,7 @@ void impl_diff(chromatix_params* params, block_flags& flags) {
                block43::m060_capture,
                block44::preview,
                block54::m060_modes,
+               block57::preview,
                block65::preview,
            });
     claim(flags, scene_blocks);

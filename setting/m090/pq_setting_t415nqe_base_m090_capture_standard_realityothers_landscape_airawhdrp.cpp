@@ -5,8 +5,7 @@ namespace pq::veltrane::osk::t415nqe::m090::capture::standard::realityothers::la
 const child_map children;
 
 void impl_diff(chromatix_params* params, block_flags& flags) {
-    decide(params, flags, {block65::landscape});
-    claim(flags, {57});
+    decide(params, flags, {block57::airawhdrp, block65::landscape});
 }
 
 void update(chromatix_params* params, scene_path& path, std::string& name, block_flags& flags) {

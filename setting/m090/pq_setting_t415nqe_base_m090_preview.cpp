@@ -32,6 +32,7 @@ void impl_diff(chromatix_params* params, block_flags& flags) {
                block40::preview,
                block44::preview,
                block54::m090_capture,
+               block57::preview,
                block65::preview,
            });
     claim(flags, scene_blocks);

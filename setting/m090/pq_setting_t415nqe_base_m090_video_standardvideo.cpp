@@ -35,6 +35,7 @@ void impl_diff(chromatix_params* params, block_flags& flags) {
                block46::standardvideo,
                block47::video,
                block54::m090_standardvideo,
+               block57::video,
                block65::video,
                block67::standardvideo,
            });

@@ -25,6 +25,7 @@
 #include "blocks/block44.h"
 #include "blocks/block46.h"
 #include "blocks/block47.h"
+#include "blocks/block51.h"
 #include "blocks/block54.h"
 #include "blocks/block57.h"
 #include "blocks/block6.h"
@@ -65,6 +66,7 @@ constexpr chromatix_params assemble() {
     record.lay_down(block4::defaults);
     record.lay_down(block37::defaults);
     record.lay_down(block65::defaults);
+    record.lay_down(block51::defaults);
     record.lay_down(block14::defaults);
     record.lay_down(block57::defaults);
     record.lay_down(block26::defaults);

@@ -31,6 +31,7 @@ void impl_diff(chromatix_params* params, block_flags& flags) {
                block40::preview,
                block43::m060_capture,
                block44::preview,
+               block51::preview,
                block54::m060_modes,
                block57::preview,
                block65::preview,

@@ -34,6 +34,7 @@ void impl_diff(chromatix_params* params, block_flags& flags) {
                block44::video,
                block46::standardvideo,
                block47::video,
+               block51::standardvideo,
                block54::m060_modes,
                block57::video,
                block65::video,

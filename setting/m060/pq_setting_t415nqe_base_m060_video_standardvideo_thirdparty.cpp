@@ -7,8 +7,15 @@ const child_map children = {
 };
 
 void impl_diff(chromatix_params* params, block_flags& flags) {
-    decide(params, flags, {block0::video, block19::video_thirdparty, block26::capture, block57::video_thirdparty});
-    claim(flags, {6, 51, 52, 62});
+    decide(params, flags,
+           {
+               block0::video,
+               block19::video_thirdparty,
+               block26::capture,
+               block51::video_thirdparty,
+               block57::video_thirdparty,
+           });
+    claim(flags, {6, 52, 62});
 }
 
 void update(chromatix_params* params, scene_path& path, std::string& name, block_flags& flags) {

@@ -31,6 +31,7 @@ void impl_diff(chromatix_params* params, block_flags& flags) {
                block29::preview,
                block40::preview,
                block44::preview,
+               block51::preview,
                block54::m090_capture,
                block57::preview,
                block65::preview,

@@ -17,10 +17,11 @@ void impl_diff(chromatix_params* params, block_flags& flags) {
                block26::capture,
                block31::off,
                block46::thirdparty,
+               block51::preview_thirdparty,
                block54::m090_preview_thirdparty,
                block57::preview_thirdparty,
            });
-    claim(flags, {28, 29, 48, 51, 52, 62});
+    claim(flags, {28, 29, 48, 52, 62});
 }
 
 void update(chromatix_params* params, scene_path& path, std::string& name, block_flags& flags) {

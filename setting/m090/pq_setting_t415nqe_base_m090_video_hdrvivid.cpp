@@ -25,12 +25,13 @@ void impl_diff(chromatix_params* params, block_flags& flags) {
                block44::video,
                block46::off,
                block47::video,
+               block51::hdrvivid,
                block54::m090_hdrvivid,
                block57::video,
                block65::video,
                block67::hdrvivid,
            });
-    claim(flags, {6, 17, 27, 28, 29, 48, 51, 52, 62});
+    claim(flags, {6, 17, 27, 28, 29, 48, 52, 62});
 }
 
 void update(chromatix_params* params, scene_path& path, std::string& name, block_flags& flags) {

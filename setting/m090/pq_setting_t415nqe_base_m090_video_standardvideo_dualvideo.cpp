@@ -5,8 +5,7 @@ namespace pq::veltrane::osk::t415nqe::m090::video::standardvideo::dualvideo {
 const child_map children;
 
 void impl_diff(chromatix_params* params, block_flags& flags) {
-    decide(params, flags, {block19::dualvideo});
-    claim(flags, {51});
+    decide(params, flags, {block19::dualvideo, block51::dualvideo});
 }
 
 void update(chromatix_params* params, scene_path& path, std::string& name, block_flags& flags) {

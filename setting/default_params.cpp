@@ -26,9 +26,11 @@
 #include "blocks/block46.h"
 #include "blocks/block47.h"
 #include "blocks/block51.h"
+#include "blocks/block52.h"
 #include "blocks/block54.h"
 #include "blocks/block57.h"
 #include "blocks/block6.h"
+#include "blocks/block62.h"
 #include "blocks/block65.h"
 #include "blocks/block67.h"
 #include "blocks/curve_record.h"
@@ -82,11 +84,13 @@ constexpr chromatix_params assemble() {
     record.lay_down(block19::defaults);
     record.lay_down(block43::defaults);
     record.lay_down(block6::defaults);
+    record.lay_down(block62::defaults);
     record.lay_down(block0::defaults);
     record.lay_down(block38::defaults);
     record.lay_down(block40::defaults);
     record.lay_down(block16::defaults);
     record.lay_down(block15::defaults);
+    record.lay_down(block52::defaults);
     record.lay_down(block44::defaults);
     record.lay_down(block67::defaults);
     record.lay_down(block54::defaults, second_block54_offset);

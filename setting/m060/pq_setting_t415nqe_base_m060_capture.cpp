@@ -24,6 +24,7 @@ void impl_diff(chromatix_params* params, block_flags& flags) {
                block26::capture,
                block43::m060_capture,
                block51::capture,
+               block52::capture,
                block54::m060_modes,
                block57::capture,
                block65::capture,

@@ -32,8 +32,10 @@ void impl_diff(chromatix_params* params, block_flags& flags) {
                block43::m060_capture,
                block44::preview,
                block51::preview,
+               block52::preview,
                block54::m060_modes,
                block57::preview,
+               block62::preview,
                block65::preview,
            });
     claim(flags, scene_blocks);

@@ -7,8 +7,7 @@ const child_map children = {
 };
 
 void impl_diff(chromatix_params* params, block_flags& flags) {
-    decide(params, flags, {block19::greaterthan2k, block51::greaterthan2k, block57::greaterthan2k});
-    claim(flags, {62});
+    decide(params, flags, {block19::greaterthan2k, block51::greaterthan2k, block57::greaterthan2k, block62::preview});
 }
 
 void update(chromatix_params* params, scene_path& path, std::string& name, block_flags& flags) {

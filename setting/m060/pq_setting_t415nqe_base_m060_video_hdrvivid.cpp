@@ -26,12 +26,14 @@ void impl_diff(chromatix_params* params, block_flags& flags) {
                block46::off,
                block47::video,
                block51::hdrvivid,
+               block52::hdrvivid,
                block54::m060_modes,
                block57::video,
+               block62::video,
                block65::video,
                block67::hdrvivid,
            });
-    claim(flags, {6, 17, 27, 28, 29, 48, 52, 62});
+    claim(flags, {6, 17, 27, 28, 29, 48});
 }
 
 void update(chromatix_params* params, scene_path& path, std::string& name, block_flags& flags) {

@@ -23,6 +23,7 @@ void impl_diff(chromatix_params* params, block_flags& flags) {
                block19::capture,
                block26::capture,
                block51::capture,
+               block52::capture,
                block54::m090_capture,
                block57::capture,
                block65::capture,

@@ -18,10 +18,12 @@ void impl_diff(chromatix_params* params, block_flags& flags) {
                block31::off,
                block46::thirdparty,
                block51::preview_thirdparty,
+               block52::preview_thirdparty,
                block54::m090_preview_thirdparty,
                block57::preview_thirdparty,
+               block62::preview_thirdparty,
            });
-    claim(flags, {28, 29, 48, 52, 62});
+    claim(flags, {28, 29, 48});
 }
 
 void update(chromatix_params* params, scene_path& path, std::string& name, block_flags& flags) {

@@ -35,8 +35,10 @@ void impl_diff(chromatix_params* params, block_flags& flags) {
                block46::standardvideo,
                block47::video,
                block51::standardvideo,
+               block52::standardvideo,
                block54::m090_standardvideo,
                block57::video,
+               block62::video,
                block65::video,
                block67::standardvideo,
            });

@@ -13,10 +13,12 @@ void impl_diff(chromatix_params* params, block_flags& flags) {
                block19::video_thirdparty,
                block26::capture,
                block51::video_thirdparty,
+               block52::video_thirdparty,
                block54::m090_video_thirdparty,
                block57::video_thirdparty,
+               block62::video_thirdparty,
            });
-    claim(flags, {6, 52, 62});
+    claim(flags, {6});
 }
 
 void update(chromatix_params* params, scene_path& path, std::string& name, block_flags& flags) {

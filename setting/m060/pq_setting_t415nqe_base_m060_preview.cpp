@@ -3,40 +3,21 @@
 namespace pq::veltrane::osk::t415nqe::m060::preview {
 
 const child_map children = {
-    {"faceauth", faceauth::update},
-    {"flash", flash::update},
-    {"lcdflash", lcdflash::update},
-    {"panorama", panorama::update},
-    {"portraitmode", portraitmode::update},
-    {"scanmode", scanmode::update},
-    {"standard", standard::update},
-    {"supernight", supernight::update},
-    {"thirdparty", thirdparty::update},
-    {"timelapse", timelapse::update},
+    {"faceauth", faceauth::update},         {"flash", flash::update},
+    {"lcdflash", lcdflash::update},         {"panorama", panorama::update},
+    {"portraitmode", portraitmode::update}, {"scanmode", scanmode::update},
+    {"standard", standard::update},         {"supernight", supernight::update},
+    {"thirdparty", thirdparty::update},     {"timelapse", timelapse::update},
 };
 
 void impl_diff(chromatix_params* params, block_flags& flags) {
     decide(params, flags,
            {
-               block0::capture,
-               block4::preview,
-               block6::m060_capture,
-               block13::m060_capture,
-               block14::m060_modes,
-               block19::preview,
-               block23::preview,
-               block26::capture,
-               block28::preview,
-               block29::preview,
-               block40::preview,
-               block43::m060_capture,
-               block44::preview,
-               block51::preview,
-               block52::preview,
-               block54::m060_modes,
-               block57::preview,
-               block62::preview,
-               block65::preview,
+               block0::capture,     block4::preview,  block6::m060_capture, block13::m060_capture,
+               block14::m060_modes, block19::preview, block23::preview,     block26::capture,
+               block28::preview,    block29::preview, block40::preview,     block43::m060_capture,
+               block44::preview,    block51::preview, block52::preview,     block54::m060_modes,
+               block57::preview,    block62::preview, block65::preview,
            });
     claim(flags, scene_blocks);
 }

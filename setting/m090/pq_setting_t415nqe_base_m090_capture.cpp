@@ -3,14 +3,10 @@
 namespace pq::veltrane::osk::t415nqe::m090::capture {
 
 const child_map children = {
-    {"flash", flash::update},
-    {"lcdflash", lcdflash::update},
-    {"panorama", panorama::update},
-    {"portraitmode", portraitmode::update},
-    {"standard", standard::update},
-    {"supernight", supernight::update},
-    {"thirdparty", thirdparty::update},
-    {"timelapse", timelapse::update},
+    {"flash", flash::update},           {"lcdflash", lcdflash::update},
+    {"panorama", panorama::update},     {"portraitmode", portraitmode::update},
+    {"standard", standard::update},     {"supernight", supernight::update},
+    {"thirdparty", thirdparty::update}, {"timelapse", timelapse::update},
 };
 
 void impl_diff(chromatix_params* params, block_flags& flags) {

@@ -1,0 +1,253 @@
+// The slot tables of block 54: their format, their shape, and which scene receives which.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "blocks/block54_luts.h"
+#include "blocks/block54_mapping.h"
+#include "support.h"
+
+namespace pq::test {
+namespace {
+
+constexpr std::size_t block_offset = 656'696;
+constexpr std::size_t slots_offset = 656'760;
+
+using triple = std::array<int, 3>;
+using plane = std::vector<std::uint32_t>;
+
+#define NAMED(table) \
+    { #table, &table }
+
+// clang-format off
+const std::map<std::string, const block54_lut*> tables = {
+    NAMED(block54_lut_slot0), NAMED(block54_lut_slot3), NAMED(block54_lut_slot4), NAMED(block54_lut_slot7),
+    NAMED(block54_lut_slot8), NAMED(block54_lut_slot9), NAMED(block54_lut_identity),
+    NAMED(block54_lut_module_slot1), NAMED(block54_lut_module_slot2),
+    NAMED(block54_lut_module_slot5), NAMED(block54_lut_module_slot6),
+    NAMED(T12), NAMED(T13), NAMED(T14), NAMED(T15), NAMED(T16), NAMED(T17), NAMED(T18), NAMED(T19), NAMED(T20),
+    NAMED(T21), NAMED(T22), NAMED(T23), NAMED(T24), NAMED(T25), NAMED(T26), NAMED(T27), NAMED(T28), NAMED(T29),
+    NAMED(T30), NAMED(T31)};
+// clang-format on
+
+block54_lut slot_of(const record& params, int slot) {
+    return params.read<block54_lut>(slots_offset + slot * sizeof(block54_lut));
+}
+
+plane plane_of(const block54_lut& table, std::size_t index) {
+    plane words;
+    for (; index < table.size(); index += 2) {
+        words.push_back(table[index]);
+    }
+    return words;
+}
+
+triple at(const plane& words, triple node) {
+    const auto word = static_cast<int>(words.at(node[0] + 17 * node[1] + 289 * node[2]));
+    return {word & 1023, word >> 10 & 1023, word >> 20};  // stray top bits would show in field 2
+}
+
+void for_each_node(auto visit) {
+    for (int entry = 0; entry < 17 * 17 * 17; ++entry) {
+        visit(triple{entry % 17, entry / 17 % 17, entry / 289});
+    }
+}
+
+// Every plane of every table and of the default, by a name for failure messages.
+std::map<std::string, plane> all_planes() {
+    std::map<std::string, plane> planes;
+    for (const int index : {0, 1}) {
+        const std::string suffix = ", plane " + std::to_string(index);
+        for (const auto& [name, table] : tables) {
+            planes[name + suffix] = plane_of(*table, index);
+        }
+        for (int slot = 0; slot < 10; ++slot) {
+            planes["default slot " + std::to_string(slot) + suffix] = plane_of(slot_of(default_record(), slot), index);
+        }
+    }
+    return planes;
+}
+
+TEST(Block54, PacksThreeFieldsIntoEachOfTwoInterleavedPlanes) {
+    EXPECT_EQ(block54_lut_module_slot1[2], 0x00100445U);
+    EXPECT_EQ(block54_lut_module_slot1[3], 0x00100445U);
+    EXPECT_EQ(block54_lut_slot7[2], 74U + (1U << 10));
+    EXPECT_EQ(block54_lut_slot7[3], 75U + (6U << 10));
+
+    const plane identity = plane_of(block54_lut_identity, 0);
+    const auto input = [](int index) { return std::min(64 * index, 1023); };
+    for_each_node([&](triple node) {
+        ASSERT_EQ(at(identity, node), (triple{input(node[0]), input(node[1]), input(node[2])}));
+    });
+}
+
+TEST(Block54, AMappingMeetsItsControlValues) {
+    const block54::mapping straight{
+        {0, 60, 120, 180, 240, 300, 360, 420, {480, 481, 479}, 540, 600, 660, 720, 780, 840, 900, 960}};
+    const std::initializer_list<block54::control_point> points = {
+        {{3, 0, 0}, {210, 9, 30}},     {{7, 0, 0}, {490, 1, 10}},      {{16, 0, 0}, {940, 70, 180}},
+        {{0, 16, 0}, {220, 930, 30}},  {{16, 16, 0}, {950, 945, 260}}, {{0, 0, 16}, {110, 190, 900}},
+        {{16, 0, 16}, {910, 20, 970}}, {{0, 16, 16}, {250, 955, 935}},
+    };
+    const plane words = plane_of(block54::make_lut(straight.through(points)), 0);
+
+    for (const auto& point : points) {
+        EXPECT_EQ(at(words, std::to_array(point.node)), std::to_array(point.value.field));
+    }
+    EXPECT_EQ(at(words, {5, 0, 0}), (triple{350, 5, 20})) << "halfway between two control values";
+    EXPECT_EQ(at(words, {8, 8, 8}), (triple{480, 481, 479}));
+    EXPECT_THROW(straight.through({{{16, 8, 0}, 0}}), std::logic_error);
+    EXPECT_THROW(straight.through({{{8, 0, 0}, 0}, {{2, 0, 0}, 0}}), std::logic_error);
+}
+
+TEST(Block54, GreyStaysNeutral) {
+    for (const auto& [name, words] : all_planes()) {
+        for (int node = 0; node < 17; ++node) {
+            const auto [least, most] = std::ranges::minmax(at(words, {node, node, node}));
+            EXPECT_LE(most - least, 1) << name << ", node " << node;
+        }
+    }
+}
+
+TEST(Block54, EachFieldRisesAlongItsAxisAndNoNodeStandsOut) {
+    for (const auto& [name, words] : all_planes()) {
+        SCOPED_TRACE(name);
+        const plane& grid = words;
+        int least_rise = 1023;
+        int largest_bend = 0;
+        for_each_node([&](triple node) {
+            for (int axis = 0; axis < 3; ++axis) {
+                triple previous = node;
+                triple next = node;
+                if (--previous[axis] < 0 || ++next[axis] > 16) {
+                    continue;
+                }
+                const triple before = at(grid, previous);
+                const triple here = at(grid, node);
+                const triple after = at(grid, next);
+                least_rise = std::min({least_rise, here[axis] - before[axis], after[axis] - here[axis]});
+                for (int field = 0; field < 3; ++field) {
+                    largest_bend = std::max(largest_bend, std::abs(before[field] - 2 * here[field] + after[field]));
+                }
+            }
+        });
+        EXPECT_GT(least_rise, 0);
+        EXPECT_LE(largest_bend, 64) << "a node lies more than half a grid step from the mean of its neighbours";
+    }
+}
+
+TEST(Block54, Slot9StaysBelowFullScale) {
+    const plane words = plane_of(block54_lut_slot9, 0);
+    for_each_node([&](triple node) { ASSERT_LE(std::ranges::max(at(words, node)), 1019); });
+}
+
+TEST(Block54, PlanesDifferOnlyInSlots7And8) {
+    for (const auto& [name, table] : tables) {
+        const plane first = plane_of(*table, 0);
+        const plane second = plane_of(*table, 1);
+        std::size_t differing = 0;
+        int largest = 0;
+        for_each_node([&](triple node) {
+            const triple one = at(first, node);
+            const triple other = at(second, node);
+            differing += one != other ? 1 : 0;
+            for (int field = 0; field < 3; ++field) {
+                largest = std::max(largest, std::abs(one[field] - other[field]));
+            }
+        });
+        const int bound = table == &block54_lut_slot7 ? 84 : table == &block54_lut_slot8 ? 66 : 0;
+        EXPECT_LE(largest, bound) << name;
+        EXPECT_EQ(differing > first.size() / 2, bound != 0) << name;
+    }
+}
+
+TEST(Block54, NoTwoTablesAreAlike) {
+    std::map<block54_lut, std::string> seen;
+    for (const auto& [name, table] : tables) {
+        const auto [earlier, is_new] = seen.emplace(*table, name);
+        EXPECT_TRUE(is_new) << name << " equals " << earlier->second;
+    }
+}
+
+TEST(Block54, EachSceneReceivesItsTables) {
+    struct bank {
+        const char* module_name;
+        std::vector<std::string> scenes;
+        std::array<const block54_lut*, 4> own;  // slots 1, 2, 5 and 6
+    };
+    const std::array module_tables = {&block54_lut_module_slot1, &block54_lut_module_slot2, &block54_lut_module_slot5,
+                                      &block54_lut_module_slot6};
+    const block54_lut* const identity = &block54_lut_identity;
+    const bank banks[] = {
+        {"m060", {"", "video"}, module_tables},
+        {"m090", {"", "video"}, module_tables},
+        {"m060",
+         {"capture", "preview", "preview_thirdparty", "video_hdrvivid", "video_standardvideo",
+          "video_standardvideo_thirdparty"},
+         {identity, identity, identity, identity}},
+        {"m090", {"capture", "capture_thirdparty", "preview"}, {&T12, &T13, &T14, &T15}},
+        {"m090", {"preview_thirdparty", "preview_thirdparty_greaterthan2k"}, {&T16, &T17, &T18, &T19}},
+        {"m090", {"video_hdrvivid"}, {&T20, &T21, &T22, &T23}},
+        {"m090", {"video_standardvideo"}, {&T24, &T25, &T26, &T27}},
+        {"m090", {"video_standardvideo_thirdparty"}, {&T28, &T29, &T30, &T31}},
+    };
+    for (const auto& [module_name, scenes, own] : banks) {
+        const std::array expected = {&block54_lut_slot0,
+                                     own[0],
+                                     own[1],
+                                     &block54_lut_slot3,
+                                     &block54_lut_slot4,
+                                     own[2],
+                                     own[3],
+                                     &block54_lut_slot7,
+                                     &block54_lut_slot8,
+                                     &block54_lut_slot9};
+        for (const std::string& scene : scenes) {
+            SCOPED_TRACE(std::string(module_name) + " " + scene);
+            const record params = resolve(module_name, scene);
+            EXPECT_EQ(params.read<triple>(block_offset), (triple{1, 1, 1}));
+            for (int slot = 0; slot < 10; ++slot) {
+                EXPECT_TRUE(slot_of(params, slot) == *expected[slot]) << "slot " << slot;
+            }
+        }
+    }
+}
+
+TEST(Block54, TheDefaultSharesSomePlanesWithTheTablesAndHasSevenOfItsOwn) {
+    // Each distinct plane gets a letter: those of the tables first, then a, b, c and so on as they appear.
+    std::map<plane, char> letters = {{plane_of(block54_lut_identity, 0), 'I'},
+                                     {plane_of(block54_lut_slot0, 0), '0'},
+                                     {plane_of(block54_lut_slot9, 0), '9'}};
+    for (const auto& [name, table] : tables) {
+        letters.emplace(plane_of(*table, 0), '?');
+        letters.emplace(plane_of(*table, 1), '?');
+    }
+    std::string slots;
+    char next = 'a';
+    for (int slot = 0; slot < 10; ++slot) {
+        for (const int index : {0, 1}) {
+            const auto [entry, is_new] = letters.emplace(plane_of(slot_of(default_record(), slot), index), next);
+            slots += entry->second;
+            next += is_new ? 1 : 0;
+        }
+        slots += ' ';
+    }
+    EXPECT_EQ(slots, "00 ab cI 0d 0I e0 ff II gg 99 ");
+    EXPECT_EQ(default_record().read<triple>(block_offset), (triple{0, 0, 0}));
+}
+
+TEST(Block54, TheSecondCopyKeepsTheDefault) {
+    constexpr std::size_t copy_offset = 3'351'340;
+    constexpr std::size_t size = 393'416;
+    const auto original = default_record().bytes(block_offset, size);
+    EXPECT_TRUE(same_bytes(default_record().bytes(copy_offset, size), original));
+    EXPECT_TRUE(same_bytes(resolve("m090", "capture").bytes(copy_offset, size), original));
+}
+
+}  // namespace
+}  // namespace pq::test

@@ -21,8 +21,8 @@
 
 namespace pq::block14 {
 
-inline constexpr series slots{.first = 1'080, .stride = 93, .count = 33};
-inline constexpr block_layout layout{.number = 14, .offset = 224'820, .size = 54'708, .slots = slots};
+inline constexpr block_layout layout{
+    .number = 14, .offset = 224'820, .size = 54'708, .slots = {.first = 1'080, .stride = 93, .count = 33}};
 
 // Within a slot. A group is given in halves of nine values, and each half goes to all four repetitions.
 inline constexpr places first_half = words(0, 54, 18);

@@ -12,6 +12,7 @@ namespace pq::block19 {
 
 inline constexpr block_layout layout{
     .number = 19, .offset = 1'525'116, .size = 5'128, .slots = {.first = 2, .stride = 40, .count = level_slots}};
+static_assert(layout.ends_with_its_slots());
 
 // clang-format off
 constexpr void paint_default(canvas block) {

@@ -10,6 +10,7 @@ namespace pq::block23 {
 
 inline constexpr block_layout layout{
     .number = 23, .offset = 83'824, .size = 1'792, .slots = {.first = 0, .stride = 32, .count = 14}};
+static_assert(layout.ends_with_its_slots());
 
 // clang-format off
 // Apart from the levels and word 2 of slots 0 to 11, the values are nominal and not calibrated.

@@ -11,6 +11,7 @@ namespace pq::block26 {
 
 inline constexpr block_layout layout{
     .number = 26, .offset = 497'624, .size = 2'196, .slots = {.first = 0, .stride = 61, .count = 9}};
+static_assert(layout.ends_with_its_slots());
 
 inline constexpr int first_curve = 0;
 inline constexpr int second_curve = 17;

@@ -12,9 +12,9 @@
 
 namespace pq::block27 {
 
-inline constexpr series slots{.first = 0, .stride = 543, .count = 10};
-inline constexpr block_layout layout{.number = 27, .offset = 512'992, .size = 21'720, .slots = slots};
-static_assert(layout.size == slots.count * slots.stride * word_size);
+inline constexpr block_layout layout{
+    .number = 27, .offset = 512'992, .size = 21'720, .slots = {.first = 0, .stride = 543, .count = 10}};
+static_assert(layout.ends_with_its_slots());
 
 inline constexpr int first_curve = 0;
 inline constexpr int second_curve = 258;

@@ -8,8 +8,9 @@
 
 namespace pq::block28 {
 
-inline constexpr series slots{.first = 0, .stride = 663, .count = 9};
-inline constexpr block_layout layout{.number = 28, .offset = 571'168, .size = 9 * 2'652, .slots = slots};
+inline constexpr block_layout layout{
+    .number = 28, .offset = 571'168, .size = 23'868, .slots = {.first = 0, .stride = 663, .count = 9}};
+static_assert(layout.ends_with_its_slots());
 
 // Slots 0 to 3 are nominal and not calibrated: they follow slot 4.
 constexpr void paint_default(canvas block) {

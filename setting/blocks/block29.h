@@ -8,8 +8,9 @@
 
 namespace pq::block29 {
 
-inline constexpr series slots{.first = 0, .stride = 663, .count = 9};
-inline constexpr block_layout layout{.number = 29, .offset = 614'872, .size = 9 * 2'652, .slots = slots};
+inline constexpr block_layout layout{
+    .number = 29, .offset = 614'872, .size = 23'868, .slots = {.first = 0, .stride = 663, .count = 9}};
+static_assert(layout.ends_with_its_slots());
 
 // All slots but slot 3 are nominal and not calibrated.
 constexpr void paint_default(canvas block) {

@@ -10,9 +10,9 @@
 
 namespace pq::block37 {
 
-inline constexpr series slots{.first = 0, .stride = 180, .count = 16};
-inline constexpr block_layout layout{.number = 37, .offset = 112'928, .size = 11'520, .slots = slots};
-static_assert(layout.size == slots.count * slots.stride * word_size);
+inline constexpr block_layout layout{
+    .number = 37, .offset = 112'928, .size = 11'520, .slots = {.first = 0, .stride = 180, .count = 16}};
+static_assert(layout.ends_with_its_slots());
 
 // Nominal and not calibrated: word 3 of slots 6 and 10, words 3 and 4 of slots 0 to 3, 5 and 7 to 9, and words 6 and 7
 // of slot 8.

@@ -47,7 +47,7 @@ constexpr int distinct_grid(int slot) {
 template <std::size_t Half>
 constexpr std::array<i32, 2 * Half> mirrored(const i32 (&half)[Half]) {
     std::array<i32, 2 * Half> result{};
-    std::ranges::reverse_copy(half, std::ranges::copy(half, result.begin()).out);
+    std::reverse_copy(half, half + Half, std::copy_n(half, Half, result.begin()));
     return result;
 }
 
@@ -63,7 +63,7 @@ constexpr std::array<i32, 256> alternating(const unit_row& even, const unit_row&
     result.fill(-1);
     for (std::size_t start = 0; start < result.size(); start += length) {
         const unit_row& row = start / length % 2 == 0 ? even : odd;
-        std::ranges::copy(row.first, &result[start]);
+        std::copy(row.first.begin(), row.first.end(), &result[start]);
         result[start + length - 1] = row.last;
     }
     return result;

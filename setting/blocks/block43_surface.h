@@ -4,6 +4,7 @@
 // control values and never overshoots them, so the smallest and largest value of a grid are control values.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <initializer_list>
@@ -57,9 +58,9 @@ struct profile {
         for (const std::size_t count : {head.size(), tail.size()}) {
             require(count >= 1 && count <= grid_columns / 2, "an end of the row is empty or reaches the centre");
         }
-        std::ranges::copy(head, values);
+        std::copy(head.begin(), head.end(), values);
         values[grid_columns / 2] = centre;
-        std::ranges::copy(tail, values + grid_columns - tail.size());
+        std::copy(tail.begin(), tail.end(), values + grid_columns - tail.size());
         complete(values, static_cast<int>(head.size()), static_cast<int>(tail.size()));
     }
 };

@@ -23,10 +23,10 @@ namespace pq::block51 {
 
 inline constexpr int head_value = 28;
 inline constexpr int level_count = 29;
-inline constexpr series levels{.first = 30, .stride = 175, .count = level_slots};
 
-inline constexpr block_layout layout{.number = 51, .offset = 202'280, .size = 22'520, .slots = levels};
-static_assert(layout.size == (levels.first + levels.count * levels.stride) * word_size);
+inline constexpr block_layout layout{
+    .number = 51, .offset = 202'280, .size = 22'520, .slots = {.first = 30, .stride = 175, .count = level_slots}};
+static_assert(layout.ends_with_its_slots());
 
 // Calibrated are the head's two integers, the levels, words 1-48 and 140-174 of slot 0, word 128, and a few cells
 // of the upper slots. The rest is nominal and not calibrated. The numbers above a column are slots.

@@ -18,9 +18,9 @@
 
 namespace pq::block52 {
 
-inline constexpr series level_series{.first = 1, .stride = 77, .count = level_slots};
-inline constexpr block_layout layout{.number = 52, .offset = 3'104'992, .size = 9'860, .slots = level_series};
-static_assert(layout.size == (level_series.first + level_series.count * level_series.stride) * word_size);
+inline constexpr block_layout layout{
+    .number = 52, .offset = 3'104'992, .size = 9'860, .slots = {.first = 1, .stride = 77, .count = level_slots}};
+static_assert(layout.ends_with_its_slots());
 
 // clang-format off
 constexpr void paint_default(canvas block) {

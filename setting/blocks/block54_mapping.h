@@ -27,6 +27,8 @@ struct colour {
 
     constexpr colour(int all) : field{all, all, all} {}
     constexpr colour(int first, int second, int third) : field{first, second, third} {}
+
+    constexpr int largest_field() const { return std::max({field[0], field[1], field[2]}); }
 };
 
 // The colours of the nodes along a line.
@@ -148,9 +150,9 @@ private:
 
     // No node exceeds the brightest corner.
     constexpr int largest_value() const {
-        int largest = std::ranges::max(grey_.back().field);
+        int largest = grey_.back().largest_field();
         for (const colour& corner : corners_) {
-            largest = std::max(largest, std::ranges::max(corner.field));
+            largest = std::max(largest, corner.largest_field());
         }
         require(largest < 1 << field_bits, "a value does not fit its field");
         return largest;

@@ -19,9 +19,9 @@
 
 namespace pq::block57 {
 
-inline constexpr series level_series{.first = 1, .stride = 202, .count = level_slots};
-inline constexpr block_layout layout{.number = 57, .offset = 449'408, .size = 25'860, .slots = level_series};
-static_assert(layout.size == (level_series.first + level_series.count * level_series.stride) * word_size);
+inline constexpr block_layout layout{
+    .number = 57, .offset = 449'408, .size = 25'860, .slots = {.first = 1, .stride = 202, .count = level_slots}};
+static_assert(layout.ends_with_its_slots());
 
 inline constexpr int quad_pairs = 6;
 using quad_row = std::array<i32, 4 * quad_pairs>;

@@ -26,9 +26,9 @@
 
 namespace pq::block62 {
 
-inline constexpr series level_series{.first = 1, .stride = 163, .count = level_slots};
-inline constexpr block_layout layout{.number = 62, .offset = 2'983'064, .size = 20'868, .slots = level_series};
-static_assert(layout.size == (level_series.first + level_series.count * level_series.stride) * word_size);
+inline constexpr block_layout layout{
+    .number = 62, .offset = 2'983'064, .size = 20'868, .slots = {.first = 1, .stride = 163, .count = level_slots}};
+static_assert(layout.ends_with_its_slots());
 static_assert(layout.offset == awb_block_offset + awb_block_size);
 
 // The steps of the upper levels, which the images extend to lower ones.

@@ -24,7 +24,7 @@ namespace pq::block65 {
 
 inline constexpr block_layout layout{
     .number = 65, .offset = 124'448, .size = 77'832, .slots = {.first = 2, .stride = 608, .count = level_slots}};
-static_assert(layout.size == (layout.slots.first + layout.slots.count * layout.slots.stride) * word_size);
+static_assert(layout.ends_with_its_slots());
 
 inline constexpr int half_words = 61;
 inline constexpr int entry_words = 6;

@@ -59,6 +59,10 @@ struct block_layout {
     int size;        // in bytes
     series slots{};  // the block's main series, if it has one
 
+    constexpr bool ends_with_its_slots() const {
+        return size == (slots.first + slots.count * slots.stride) * word_size;
+    }
+
     // The word of the block that lies at a record offset.
     constexpr int word_at(int record_offset) const {
         require((record_offset - offset) % word_size == 0, "not the start of a word");

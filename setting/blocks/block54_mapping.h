@@ -109,22 +109,21 @@ public:
         }
 
         const int ceiling = largest_value();
-        for (int k = 0; k < axis_nodes; ++k) {
-            for (int j = 0; j < axis_nodes; ++j) {
-                for (int i = 0; i < axis_nodes; ++i) {
-                    const int* const pull_i = i > j && i > k ? row_pull[i] : pull[0][i];
-                    u32 word = 0;
-                    for (int field = 0; field < field_count; ++field) {
-                        int value = curve[field][field == 0 ? i : (field == 1 ? j : k)];
-                        value += (i - j) * (i - k) * pull_i[field];
-                        value += (j - i) * (j - k) * pull[1][j][field];
-                        value += (k - i) * (k - j) * pull[2][k][field];
-                        value = value < 0 ? 0 : value / unit;
-                        word |= static_cast<u32>(value < ceiling ? value : ceiling) << (field_bits * field);
-                    }
-                    *out++ = word;
-                }
+        for (int entry = 0; entry < grid_nodes; ++entry) {
+            const int node[field_count] = {entry % axis_nodes, entry / axis_nodes % axis_nodes,
+                                           entry / axis_nodes / axis_nodes};
+            const auto [i, j, k] = node;
+            const int* const pull_i = i > j && i > k ? row_pull[i] : pull[0][i];
+            u32 word = 0;
+            for (int field = 0; field < field_count; ++field) {
+                int value = curve[field][node[field]];
+                value += (i - j) * (i - k) * pull_i[field];
+                value += (j - i) * (j - k) * pull[1][j][field];
+                value += (k - i) * (k - j) * pull[2][k][field];
+                value = value < 0 ? 0 : value / unit;
+                word |= static_cast<u32>(value < ceiling ? value : ceiling) << (field_bits * field);
             }
+            out[entry] = word;
         }
     }
 
@@ -140,7 +139,9 @@ private:
     }
 
     // What the curves alone give at a corner, and how far the control values lie from what the curves give.
-    constexpr int unmixed(int corner, int field) const { return grey_[(corner >> field & 1) * last_node].field[field]; }
+    constexpr int unmixed(int corner, int field) const {
+        return grey_[(corner >> field & 1) != 0 ? last_node : 0].field[field];
+    }
     constexpr int corner_shift(int corner, int field) const {
         return corners_[corner].field[field] - unmixed(corner, field);
     }

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <initializer_list>
 
 #include "levels.h"
@@ -24,7 +25,7 @@ inline constexpr block_layout layout{
 static_assert(layout.ends_with_its_slots());
 
 inline constexpr int quad_pairs = 6;
-using quad_row = std::array<i32, 4 * quad_pairs>;
+using quad_row = std::array<i32, std::size_t{4} * quad_pairs>;
 
 // Fills words 46 to 93, one row per slot from slot 0 on. A row gives each pair's quad once: the four values under
 // "46" go to words 46 to 49 and again to words 50 to 53.

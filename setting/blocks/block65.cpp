@@ -301,7 +301,9 @@ constexpr void tune_preview(canvas block) {
     block.slots( 2,  7).set(all_six(228), 0);
     block.slots( 1,  5).row({315, 349, 383}, {0, 10, 30, 50, 60, 90});
     block.slots( 1, 10).row({539, 563, 587}, {100, 132});
-    block.slots( 0, 13).set({550, 574}, 10);
+    block.slots( 0, 11).set({550, 574}, 10);
+    block.slot(13).set({550, 574}, 10);
+    block.pick({2, 13}).set(598, 10);
     block.slots( 2,  3).row(602, {3072, 48, 48, 1024, 48, 48});
 }
 

@@ -34,6 +34,8 @@ constexpr void tune_leading_words(canvas block, int last) {
 
 // What capture, greaterthan2k and the two video images share in slots 0 to `last`: all but the count, the quads and
 // words 170 to 175. Words 14, 42, 43, 94 to 117 and 130 to 148 are nominal and not calibrated after slot 0.
+// So are words 124 to 127 after slot 0 in capture and greaterthan2k, and in slots 2 to 4, 7 to 9, 11 and 14 of video;
+// and in capture, the bounds of slots 7 and 9 to 14, and words 176 and 185 after slot 0.
 constexpr void tune_common(canvas block, int last) {
     // No slot covers the levels between 750 and 800.
     block.slots(7, 14).rows(0, {

@@ -127,7 +127,8 @@ std::int32_t GetAlgoPQSettingAwb(void* algoBuffer, std::uint32_t algoSize, void*
 
 std::int32_t getAlgoPqSetting(const char* uc, char* pqsetting, const char* moduleName, void* algoBuffer,
                               std::uint32_t algoSize, const std::string& algoName) try {
-    const auto record = std::make_unique<chromatix_params>();
+    // Not cleared: the request copies the default record over all of it before anything reads it.
+    const std::unique_ptr<chromatix_params> record(new chromatix_params);
     if (getPqSetting(uc, pqsetting, moduleName, record.get(), record_size) != success) {
         return failure;
     }

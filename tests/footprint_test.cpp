@@ -2,13 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "m060/nodes.h"
 #include "m090/nodes.h"
+#include "scene_chains.h"
 #include "support.h"
 #include "written_blocks.h"
 
@@ -203,10 +207,50 @@ std::map<std::size_t, unsigned char> written_bytes(node_update* update, const wr
     return written;
 }
 
+std::span<const unsigned char> hull_of(const record& target, const written_block& block) {
+    return target.bytes(block.first, block.end - block.first);
+}
+
+// Each distinct content of a block's hull in the scenes of both modules, with the setting name of the shallowest scene
+// that holds it. A scene holds in a block the image of its deepest node that decides the block, so these are all the
+// images that nodes write there, and the default.
+struct hull_content {
+    std::vector<unsigned char> bytes;
+    std::string scene;
+};
+
+std::vector<hull_content> contents_in_scenes(const written_block& block) {
+    std::vector<std::string> chains(scene_chains().begin(), scene_chains().end());
+    std::ranges::stable_sort(chains, std::less(), &std::string::size);
+    const auto defaults = hull_of(default_record(), block);
+    record scene = default_record();
+    std::vector<hull_content> contents;
+    for (const std::string& chain : chains) {
+        for (const char* module_name : {"m060", "m090"}) {
+            scene_path path = {"pq", module_name};
+            CutSettingString(chain.empty() ? "" : chain.c_str() + 1, path);
+            std::string name;
+            block_flags flags;
+            std::ranges::fill(flags, true);
+            flags[block.number] = false;
+            update_entry(scene.params(), path, name, flags, /*diffOnly=*/true);
+            const auto content = hull_of(scene, block);
+            if (std::ranges::none_of(contents,
+                                     [&](const hull_content& known) { return same_bytes(known.bytes, content); })) {
+                contents.push_back({{content.begin(), content.end()}, name});
+            }
+            std::ranges::copy(defaults, scene.params()->bytes + block.first);
+        }
+    }
+    return contents;
+}
+
 class Footprint : public testing::TestWithParam<written_block> {};
 
 TEST_P(Footprint, OfEachImageAndOfAllTogether) {
     const written_block& block = GetParam();
+    const std::vector<hull_content> in_scenes = contents_in_scenes(block);
+    std::vector<bool> covered(in_scenes.size());
     std::set<std::size_t> all_written;
     std::vector<record> earlier_images;
 
@@ -214,7 +258,16 @@ TEST_P(Footprint, OfEachImageAndOfAllTogether) {
         if (row.block != block.number) {
             continue;
         }
-        SCOPED_TRACE("image " + std::to_string(earlier_images.size()) + " of the block");
+        const record image = after_diff(row.writers[0][0], block.number, default_record());
+        const auto scene = std::ranges::find_if(
+            in_scenes, [&](const hull_content& content) { return same_bytes(content.bytes, hull_of(image, block)); });
+        const bool held = scene != in_scenes.end();
+        SCOPED_TRACE("block " + std::to_string(block.number) + ", image of " + (held ? scene->scene : "no scene"));
+        EXPECT_TRUE(held) << "no scene holds the image";
+        if (held) {
+            covered[scene - in_scenes.begin()] = true;
+        }
+
         const auto written = written_bytes(row.writers[0][0], block);
         ASSERT_EQ(written.size(), row.bytes);
         EXPECT_EQ(written.begin()->first, row.first);
@@ -231,7 +284,6 @@ TEST_P(Footprint, OfEachImageAndOfAllTogether) {
         EXPECT_EQ(runs, row.runs.value_or(runs));
         EXPECT_EQ(differing, row.differing.value_or(differing));
 
-        const record image = after_diff(row.writers[0][0], block.number, default_record());
         for (const nodes& group : row.writers) {
             for (node_update* update : group) {
                 EXPECT_TRUE(after_diff(update, block.number, default_record()) == image);
@@ -241,9 +293,18 @@ TEST_P(Footprint, OfEachImageAndOfAllTogether) {
         earlier_images.push_back(image);
     }
     EXPECT_EQ(all_written.size(), block.bytes);
+
+    for (std::size_t index = 0; index < in_scenes.size(); ++index) {
+        const hull_content& content = in_scenes[index];
+        EXPECT_TRUE(covered[index] || same_bytes(content.bytes, hull_of(default_record(), block)))
+            << "block " << block.number << ": " << content.scene << " holds an image that no row covers";
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Block, Footprint, testing::ValuesIn(written_blocks));
+INSTANTIATE_TEST_SUITE_P(Block, Footprint, testing::ValuesIn(written_blocks),
+                         [](const testing::TestParamInfo<written_block>& instance) {
+                             return std::to_string(instance.param.number);
+                         });
 
 std::set<int> all_blocks_but(std::initializer_list<int> exceptions) {
     std::set<int> blocks;

@@ -120,6 +120,8 @@ constexpr void for_each_word(int offset, int width, std::uint64_t bits, auto vis
     while (width > 0) {
         const int skipped = offset % word_size;
         const int taken = width < word_size - skipped ? width : word_size - skipped;
+        // A shift out of range would stop the constant evaluation; the analyser cannot see that 0 < taken <= 4.
+        // NOLINTNEXTLINE(clang-analyzer-core.UndefinedBinaryOperatorResult)
         const u32 mask = ~u32{0} >> (8 * (word_size - taken)) << (8 * skipped);
         visit(offset / word_size, mask, static_cast<u32>(bits << (8 * skipped)) & mask);
         offset += taken;

@@ -1,8 +1,8 @@
 // The exported interface of pq.veltrane.osk.t415nqe.so.
 //
 // The caller owns every buffer. The library keeps no state between calls, so any number of threads may call it at once
-// with buffers of their own. It logs to the platform log (type core, domain 0xD002510, tag "HDF_LOG_TAG"); every line
-// begins "[f]: f:", where f is the function that logs it.
+// with buffers of their own; but a request allocates, so no signal handler may make one. It logs to the platform log
+// (type core, domain 0xD002510, tag "HDF_LOG_TAG"); every line begins "[f]: f:", where f is the function that logs it.
 #pragma once
 
 #include <cstddef>

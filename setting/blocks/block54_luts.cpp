@@ -12,16 +12,27 @@ using namespace block54;
 constexpr mapping slots_3_and_4{
     {0, 63, 127, 191, 255, 319, 383, 447, {511, 510, 510}, 574, 638, 702, 766, 830, 894, 958, 1022}};
 
+// Nominal: fields 1 and 2 raised or lowered by 1 at the nodes off the first row, where that keeps within range. This
+// keeps the tables of slots 3, 4, 7 and 8 apart from each other, from slot 0 and from the identity in all but a few
+// entries.
+constexpr box j_from_1{{0, 1, 0}, {16, 16, 16}};
+constexpr box j_from_1_to_15{{0, 1, 0}, {16, 15, 16}};
+constexpr box k_from_1{{0, 0, 1}, {16, 16, 16}};
+constexpr box k_from_1_to_15{{0, 0, 1}, {16, 16, 15}};
+
 constexpr mapping slot7_plane0 = mapping{
     {0, 64, 128, 192, 256, 320, 384, 448, {511, 512, 511}, 575, 639, 703, 767, 831, 895, 959, 1023}}.through({
     {{ 1, 0, 0}, {  74,  1, 0}},
     {{ 2, 0, 0}, { 133,  0, 0}},
     {{ 8, 0, 0}, { 518, 14, 0}},
-    {{16, 0, 0}, {1023,  8, 0}}});
+    {{16, 0, 0}, {1023,  8, 0}}})
+    .adjusted(j_from_1_to_15, {0, 15, 0}, {0, 1, 0})
+    .adjusted(k_from_1, {0, 0, 16}, {0, 0, -1});
 
-constexpr mapping slot7_plane1 = slot7_plane0.through({
-    {{ 1, 0, 0}, {  75,  6, 0}},
-    {{16, 0, 0}, {1023, 92, 0}}});  // nominal
+// The planes differ in 3,221 entries, the two boxes less the grey nodes in them. Nominal but for node (1, 0, 0).
+constexpr mapping slot7_plane1 = slot7_plane0
+    .adjusted({{1, 0, 0}, { 8, 15, 13}}, {1, 0, 0}, {1, 5, 0})
+    .adjusted({{9, 0, 0}, {16, 14, 11}}, {16, 0, 0}, {0, 84, 0});
 
 constexpr mapping slot8_plane0 = mapping{
     {0, 64, 128, 192, 256, 320, 384, 448, {512, 512, 511}, 575, 639, 703, 767, 831, 895, 959,
@@ -29,15 +40,31 @@ constexpr mapping slot8_plane0 = mapping{
     {{ 1, 0, 0}, {  71,  9, 0}},
     {{ 2, 0, 0}, { 131,  4, 0}},
     {{ 8, 0, 0}, { 515, 14, 0}},
-    {{16, 0, 0}, {1022, 15, 0}}});
+    {{16, 0, 0}, {1022, 15, 0}}})
+    .adjusted(j_from_1, {0, 16, 0}, {0, -1, 0})
+    .adjusted(k_from_1_to_15, {0, 0, 15}, {0, 0, 1});
 
-constexpr mapping slot8_plane1 = slot8_plane0.through({
-    {{0, 16, 0}, {66, 1023, 0}}});  // nominal
+// The planes differ in 3,193 entries, the two boxes less the grey nodes in them. Nominal.
+constexpr mapping slot8_plane1 = slot8_plane0
+    .adjusted({{ 0,  0, 0}, {10, 16, 16}}, { 0, 16, 0}, {66, 0, 0})
+    .adjusted({{11, 12, 0}, {11, 16,  4}}, {11, 16, 0}, { 6, 0, 0});
 
 constexpr ramp module_grey_1_2 =
     {0, 66, 135, 202, 266, 330, 393, 454, {515, 514, 514}, 575,             636, 697, 760, 823, 887, 953, 1022};
 constexpr ramp module_grey_5_6 =
     {0, 66, 135, 202, 266, 330, 393, 454, {515, 514, 514}, {576, 575, 575}, 636, 697, 760, 823, 887, 953, 1022};
+
+
+// Slot 3, and slot 4, which is slot 3 but for 2,916 entries: the two boxes less the grey nodes in them.
+constexpr mapping slot3_shape = slots_3_and_4.through({
+    {{ 1, 0, 0}, {  69, 0,   1}},
+    {{ 2, 0, 0}, { 144, 0,   0}},
+    {{ 5, 0, 0}, { 368, 0,   0}},  // nominal
+    {{ 8, 0, 0}, { 573, 0,   0}},
+    {{12, 0, 0}, { 810, 0,  18}},  // nominal
+    {{16, 0, 0}, {1019, 0,  63}}})
+    .adjusted(j_from_1, {0, 16, 0}, {0, -1, 0})
+    .adjusted(k_from_1, {0, 0, 16}, {0, 0, -1});
 
 }  // namespace
 
@@ -47,21 +74,11 @@ constinit const block54_lut block54_lut_slot7 = make_lut(slot7_plane0, slot7_pla
 constinit const block54_lut block54_lut_slot8 = make_lut(slot8_plane0, slot8_plane1);
 constinit const block54_lut block54_lut_slot9 = make_lut(slot9_shape);
 
-constinit const block54_lut block54_lut_slot3 = make_lut(slots_3_and_4.through({
-    {{ 1, 0, 0}, {  69, 0,   1}},
-    {{ 2, 0, 0}, { 144, 0,   0}},
-    {{ 5, 0, 0}, { 368, 0,   0}},  // nominal
-    {{ 8, 0, 0}, { 573, 0,   0}},
-    {{12, 0, 0}, { 810, 0,  18}},  // nominal
-    {{16, 0, 0}, {1019, 0,  63}}}));
+constinit const block54_lut block54_lut_slot3 = make_lut(slot3_shape);
 
-constinit const block54_lut block54_lut_slot4 = make_lut(slots_3_and_4.through({
-    {{ 1, 0, 0}, {  69, 0,   1}},
-    {{ 2, 0, 0}, { 144, 0,   0}},
-    {{ 5, 0, 0}, { 366, 0,   0}},  // nominal
-    {{ 8, 0, 0}, { 570, 0,   0}},
-    {{12, 0, 0}, { 804, 0,  52}},  // nominal
-    {{16, 0, 0}, {1009, 0, 178}}}));
+constinit const block54_lut block54_lut_slot4 = make_lut(slot3_shape
+    .adjusted({{ 3, 0, 0}, { 9, 13, 14}}, { 8, 0, 0}, { -3, 0,   0})
+    .adjusted({{10, 0, 0}, {16, 15, 12}}, {16, 0, 0}, {-10, 0, 115}));
 
 // The module nodes.
 

@@ -8,6 +8,14 @@
 // pull(0) move just these two corners to their values, and pull() is linear between them. Where i is the largest index,
 // pull(i) is instead what moves (i, 0, 0) to its value; the product is zero at the border of that region, so no seam
 // arises. Colours near grey thus stay as they are, and a control value carries its neighbourhood along.
+//
+// A table that differs from another only in places is that table `adjusted` over boxes of nodes, as a grid is edited by
+// hand. An adjustment names a box, a line of the box along axis 0, and the change on that line: either a change at one
+// node, which falls off linearly towards the ends of the line, or a new first row. Away from the line the change falls
+// off linearly in j and k towards the faces of the box, and towards grey, in proportion to how far a node lies from the
+// grey axis compared with the node of the line. A field that changes on the line changes by at least 1 at every node of
+// the box, and nothing changes outside it; grey nodes keep their colour unless the line passes through one. So two
+// tables differ exactly at the nodes of the boxes, less the grey nodes in them.
 #pragma once
 
 #include <algorithm>
@@ -25,6 +33,7 @@ inline constexpr int last_node = axis_nodes - 1;
 struct colour {
     int field[field_count];
 
+    constexpr colour() : colour(0) {}
     constexpr colour(int all) : field{all, all, all} {}
     constexpr colour(int first, int second, int third) : field{first, second, third} {}
 
@@ -38,6 +47,17 @@ using ramp = std::array<colour, axis_nodes>;
 struct control_point {
     int node[field_count];
     colour value;
+};
+
+// The nodes from `from` to `to` on each axis, both included.
+struct box {
+    int from[field_count];
+    int to[field_count];
+
+    constexpr bool contains(int i, int j, int k) const {
+        return from[0] <= i && i <= to[0] && from[1] <= j && j <= to[1] && from[2] <= k && k <= to[2];
+    }
+    constexpr bool contains(const int (&node)[field_count]) const { return contains(node[0], node[1], node[2]); }
 };
 
 class mapping {
@@ -91,6 +111,32 @@ public:
         return result.with_row(result.row_);
     }
 
+    // Changes `region` around `peak` by `change`, which falls off towards the faces of the box and towards grey.
+    constexpr mapping adjusted(const box& region, const int (&peak)[field_count], colour change) const {
+        require(region.contains(peak), "the peak lies outside its box");
+        ramp line{};
+        for (int i = region.from[0]; i <= region.to[0]; ++i) {
+            const auto [part, whole] = falloff(region.from[0], region.to[0], peak[0], i);
+            for (int field = 0; field < field_count; ++field) {
+                line[i].field[field] = scaled(change.field[field], part, whole);
+            }
+        }
+        return with_adjustment(region, peak[1], peak[2], line);
+    }
+
+    // Gives the first row of `region`, nodes (i, 0, 0), the colours of `row`, and lets the change fall off over the
+    // box.
+    constexpr mapping adjusted(const box& region, const ramp& row) const {
+        require(region.from[1] == 0 && region.from[2] == 0, "the box does not hold the first row");
+        ramp line{};
+        for (int i = region.from[0]; i <= region.to[0]; ++i) {
+            for (int field = 0; field < field_count; ++field) {
+                line[i].field[field] = row[i].field[field] - value_at(i, 0, 0, field);
+            }
+        }
+        return with_adjustment(region, 0, 0, line);
+    }
+
     // Writes the words of one plane to `out`, in rising order.
     constexpr void draw(u32* out) const {
         // Plain arrays and no calls: the compiler interprets the inner loop 14,739 times for every plane.
@@ -121,13 +167,86 @@ public:
                 value += (j - i) * (j - k) * pull[1][j][field];
                 value += (k - i) * (k - j) * pull[2][k][field];
                 value = value < 0 ? 0 : value / unit;
-                word |= static_cast<u32>(value < ceiling ? value : ceiling) << (field_bits * field);
+                value = value < ceiling ? value : ceiling;
+                for (int index = 0; index < adjustment_count_; ++index) {
+                    value += shift(adjustments_[index], i, j, k, field);
+                }
+                require(0 <= value && value < 1 << field_bits, "an adjusted value does not fit its field");
+                word |= static_cast<u32>(value) << (field_bits * field);
             }
             out[entry] = word;
         }
     }
 
 private:
+    static constexpr int max_adjustments = 8;
+
+    struct adjustment {
+        box region{};
+        int line[2]{};  // j and k of the line
+        ramp change{};  // on the line, by i
+    };
+
+    constexpr mapping with_adjustment(const box& region, int line_j, int line_k, const ramp& change) const {
+        require(adjustment_count_ < max_adjustments, "too many adjustments");
+        for (int axis = 0; axis < field_count; ++axis) {
+            require(0 <= region.from[axis] && region.from[axis] <= region.to[axis] && region.to[axis] <= last_node,
+                    "not a box of the grid");
+        }
+        for (int i = region.from[0]; i <= region.to[0]; ++i) {
+            const colour& step = change[i];
+            require(step.field[0] != 0 || step.field[1] != 0 || step.field[2] != 0,
+                    "a node of the box would not change");
+        }
+        mapping result = *this;
+        result.adjustments_[result.adjustment_count_++] = {region, {line_j, line_k}, change};
+        return result;
+    }
+
+    // How far along an axis a node lies from the peak, as a share of the way to the end of the box: part / whole.
+    struct share {
+        int part;
+        int whole;
+    };
+    static constexpr share falloff(int from, int to, int peak, int node) {
+        const int span = (node < peak ? peak - from : to - peak) + 1;
+        return {span - (node < peak ? peak - node : node - peak), span};
+    }
+    // change * part / whole, rounded away from zero.
+    static constexpr int scaled(int change, long long part, long long whole) {
+        const long long size = change < 0 ? -change : change;
+        const auto magnitude = static_cast<int>((size * part + whole - 1) / whole);
+        return change < 0 ? -magnitude : magnitude;
+    }
+    static constexpr int spread(int i, int j, int k) { return std::max({i, j, k}) - std::min({i, j, k}); }
+
+    // What an adjustment adds to a field of node (i, j, k).
+    static constexpr int shift(const adjustment& change, int i, int j, int k, int field) {
+        const int on_line = change.change[i].field[field];
+        if (on_line == 0 || !change.region.contains(i, j, k)) {
+            return 0;
+        }
+        const box& region = change.region;
+        const auto [j_part, j_whole] = falloff(region.from[1], region.to[1], change.line[0], j);
+        const auto [k_part, k_whole] = falloff(region.from[2], region.to[2], change.line[1], k);
+        const int line_spread = spread(i, change.line[0], change.line[1]);
+        const int grey_part = line_spread == 0 ? 1 : std::min(spread(i, j, k), line_spread);
+        const int grey_whole = line_spread == 0 ? 1 : line_spread;
+        return grey_part == 0 ? 0
+                              : scaled(on_line, static_cast<long long>(j_part) * k_part * grey_part,
+                                       static_cast<long long>(j_whole) * k_whole * grey_whole);
+    }
+
+    // What a plane holds at node (i, 0, 0): the first row, plus what the adjustments add.
+    constexpr int value_at(int i, int j, int k, int field) const {
+        require(j == 0 && k == 0, "only the first row is known");
+        int value = row_[i].field[field];
+        for (int index = 0; index < adjustment_count_; ++index) {
+            value += shift(adjustments_[index], i, j, k, field);
+        }
+        return value;
+    }
+
     static constexpr int corner_count = 8;  // bit n of a corner's number: it lies at the far end of axis n
     static constexpr int white = corner_count - 1;
     static constexpr int unit = last_node * last_node * last_node;  // one step of a field, in fixed point
@@ -162,6 +281,8 @@ private:
     ramp grey_;
     ramp row_;
     std::array<colour, corner_count> corners_{0, 0, 0, 0, 0, 0, 0, 0};
+    std::array<adjustment, max_adjustments> adjustments_{};
+    int adjustment_count_ = 0;
 };
 
 using plane = std::array<u32, grid_nodes>;

@@ -24,6 +24,24 @@ constexpr ramp t18_grey =
 constexpr ramp t28_grey =
     {0, 63, 135, 202, 266, 330, 393, 454, {515, 514, 514}, 572,             633, 694, 757, 820, 884, 950, 1022};
 
+constexpr mapping t18_shape = slot5_shape.with_grey(t18_grey).through({
+    {{16, 0,  0}, {978,  73, 156}},
+    {{ 0, 0, 16}, {107, 198, 963}}});
+
+constexpr mapping t19_shape = slot6_shape.with_grey(t18_grey).through({
+    {{16, 0,  0}, {976,  64, 238}},
+    {{ 0, 0, 16}, {113, 197, 963}}});
+
+// video/hdrvivid
+constexpr mapping t20_shape = slot1_shape.with_grey(t13_grey).through({
+    {{ 1, 0,  0}, { 67,   1,   1}},
+    {{16, 0,  0}, {979,  68, 180}},
+    {{ 0, 0, 16}, {112, 199, 963}}});
+
+constexpr mapping t21_shape = t20_shape
+    .adjusted({{9, 0, 0}, {16, 14, 10}}, {16, 0,  0}, {-2, -4, 59})
+    .adjusted({{0, 0, 5}, { 8, 13, 16}}, { 0, 0, 16}, { 2, -1,  0});
+
 }  // namespace
 
 // capture and preview. Node (1, 0, 0) is nominal.
@@ -61,35 +79,27 @@ constinit const block54_lut T17 = make_lut(slot2_shape.with_grey(t16_grey).throu
     {{16, 0,  0}, {975,  64, 237}},
     {{ 0, 0, 16}, {142, 198, 962}}}));
 
-constinit const block54_lut T18 = make_lut(slot5_shape.with_grey(t18_grey).through({
-    {{16, 0,  0}, {978,  73, 156}},
-    {{ 0, 0, 16}, {107, 198, 963}}}));
-
-constinit const block54_lut T19 = make_lut(slot6_shape.with_grey(t18_grey).through({
-    {{16, 0,  0}, {976,  64, 238}},
-    {{ 0, 0, 16}, {113, 197, 963}}}));
+constinit const block54_lut T18 = make_lut(t18_shape);
+constinit const block54_lut T19 = make_lut(t19_shape);
 
 // video/hdrvivid
 
-constinit const block54_lut T20 = make_lut(slot1_shape.with_grey(t13_grey).through({
-    {{ 1, 0,  0}, { 67,   1,   1}},
-    {{16, 0,  0}, {979,  68, 180}},
-    {{ 0, 0, 16}, {112, 199, 963}}}));
+// T21 is T20 but for 2,826 entries and T23 is T21 but for 3,148: the boxes, less the grey nodes in them that they do
+// not move.
+constinit const block54_lut T20 = make_lut(t20_shape);
 
-constinit const block54_lut T21 = make_lut(slot2_shape.with_grey(t13_grey).through({
-    {{ 1, 0,  0}, { 67,   1,   1}},
-    {{16, 0,  0}, {977,  64, 239}},
-    {{ 0, 0, 16}, {114, 198, 963}}}));
+constinit const block54_lut T21 = make_lut(t21_shape);
 
+// Not yet local: T22 and T20 differ in 3,454 entries, not the 4,213 the tuning asks for.
 constinit const block54_lut T22 = make_lut(slot5_shape.with_grey(t14_grey).through({
     {{ 1, 0,  0}, { 67,   1,   1}},
     {{16, 0,  0}, {979,  73, 157}},
     {{ 0, 0, 16}, {109, 198, 963}}}));
 
-constinit const block54_lut T23 = make_lut(slot6_shape.with_grey(t14_grey).through({
-    {{ 1, 0,  0}, { 66,   1,   2}},
-    {{16, 0,  0}, {977,  64, 239}},
-    {{ 0, 0, 16}, {115, 197, 963}}}));
+constinit const block54_lut T23 = make_lut(t21_shape
+    .adjusted({{ 1, 0, 0}, { 8, 14,  8}}, { 1, 0,  0}, {-1,  0,  1})
+    .adjusted({{ 0, 0, 9}, {14, 15, 16}}, { 0, 0, 16}, { 1, -1,  0})
+    .adjusted({{ 9, 0, 0}, { 9, 16, 16}}, { 9, 9,  9}, { 1,  0,  0}));  // grey node 9 of field 0
 
 // video/standardvideo
 
@@ -111,13 +121,16 @@ constinit const block54_lut T29 = make_lut(slot2_shape.with_grey(t28_grey).throu
     {{16, 0,  0}, {976,  64, 238}},
     {{ 0, 0, 16}, {247, 265, 917}}}));
 
-constinit const block54_lut T30 = make_lut(slot5_shape.with_grey(t18_grey).through({
-    {{16, 0,  0}, {978,  73, 156}},
-    {{ 0, 0, 16}, {108, 199, 962}}}));
+// T30 is T18, and T31 T19, but for a corner where field 2 comes in: 900 entries, the box, for T30; 916, the box and the
+// column beside it, for T31.
+constexpr box corner_of_field_2{{0, 0, 11}, {9, 14, 16}};
 
-constinit const block54_lut T31 = make_lut(slot6_shape.with_grey(t18_grey).through({
-    {{16, 0,  0}, {976,  64, 238}},
-    {{ 0, 0, 16}, {114, 198, 962}}}));
+constinit const block54_lut T30 = make_lut(t18_shape
+    .adjusted(corner_of_field_2, {0, 0, 16}, {1, 1, -1}));
+
+constinit const block54_lut T31 = make_lut(t19_shape
+    .adjusted(corner_of_field_2, {0, 0, 16}, {1, 1, -1})
+    .adjusted({{10, 0, 13}, {10, 3, 16}}, {10, 0, 16}, {1, 1, -1}));
 // clang-format on
 
 }  // namespace pq

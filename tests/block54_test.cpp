@@ -166,6 +166,77 @@ TEST(Block54, PlanesDifferOnlyInSlots7And8) {
     }
 }
 
+// Tables that differ only locally, and in how many whole entries (both planes compared).
+TEST(Block54, NeighbouringTablesDifferInTheirStatedNumberOfEntries) {
+    const auto differing = [](const block54_lut& one, const block54_lut& other) {
+        int count = 0;
+        for (std::size_t entry = 0; entry < one.size(); entry += 2) {
+            count += one[entry] != other[entry] || one[entry + 1] != other[entry + 1] ? 1 : 0;
+        }
+        return count;
+    };
+    struct pair_case {
+        const char* name;
+        const block54_lut& one;
+        const block54_lut& other;
+        int entries;
+    };
+    const pair_case cases[] = {
+        {"slot 3, slot 4", block54_lut_slot3, block54_lut_slot4, 2'916},
+        {"T20, T21", T20, T21, 2'826},
+        {"T21, T23", T21, T23, 3'148},
+        {"T18, T30", T18, T30, 900},
+        {"T19, T31", T19, T31, 916},
+    };
+    for (const auto& [name, one, other, entries] : cases) {
+        EXPECT_EQ(differing(one, other), entries) << name;
+    }
+
+    struct planes_case {
+        const block54_lut& table;
+        int entries;
+        int largest;
+    };
+    for (const auto& [table, entries, largest] :
+         {planes_case{block54_lut_slot7, 3'221, 84}, planes_case{block54_lut_slot8, 3'193, 66}}) {
+        const plane first = plane_of(table, 0);
+        const plane second = plane_of(table, 1);
+        int count = 0;
+        int most = 0;
+        for_each_node([&](triple node) {
+            const triple one = at(first, node);
+            const triple other = at(second, node);
+            count += one != other ? 1 : 0;
+            for (int field = 0; field < 3; ++field) {
+                most = std::max(most, std::abs(one[field] - other[field]));
+            }
+        });
+        EXPECT_EQ(count, entries);
+        EXPECT_EQ(most, largest);
+    }
+}
+
+TEST(Block54, TheSharedTablesOfM060StayFarApart) {
+    const std::vector<std::pair<std::string, const block54_lut*>> shared = {
+        NAMED(block54_lut_slot0), NAMED(block54_lut_slot3), NAMED(block54_lut_slot4),   NAMED(block54_lut_slot7),
+        NAMED(block54_lut_slot8), NAMED(block54_lut_slot9), NAMED(block54_lut_identity)};
+    for (std::size_t one = 0; one < shared.size(); ++one) {
+        for (std::size_t other = one + 1; other < shared.size(); ++other) {
+            if (shared[one].second == &block54_lut_slot3 && shared[other].second == &block54_lut_slot4) {
+                continue;
+            }
+            int count = 0;
+            for (std::size_t entry = 0; entry < shared[one].second->size(); entry += 2) {
+                count += (*shared[one].second)[entry] != (*shared[other].second)[entry] ||
+                                 (*shared[one].second)[entry + 1] != (*shared[other].second)[entry + 1]
+                             ? 1
+                             : 0;
+            }
+            EXPECT_GE(count, 4'774) << shared[one].first << ", " << shared[other].first;
+        }
+    }
+}
+
 TEST(Block54, NoTwoTablesAreAlike) {
     std::map<block54_lut, std::string> seen;
     for (const auto& [name, table] : tables) {

@@ -66,6 +66,15 @@ constexpr mapping slot3_shape = slots_3_and_4.through({
     .adjusted(j_from_1, {0, 16, 0}, {0, -1, 0})
     .adjusted(k_from_1, {0, 0, 16}, {0, 0, -1});
 
+// The module nodes. Slots 2, 5 and 6 are slot 1 adjusted at the telling nodes of the first row and, in slots 5 and 6,
+// at grey node 9 of field 0. The boxes give the counts of entries in which the tables differ: 2,834 for slots 1 and 2,
+// the least, and 4,359 for slots 5 and 6, the most.
+constexpr mapping module_slot1 = slot1_shape.with_grey(module_grey_1_2).through({
+    {{ 1, 0, 0}, { 69,  1,   1}},
+    {{ 2, 0, 0}, {144,  4,   4}},
+    {{ 8, 0, 0}, {579, 20,  56}},
+    {{16, 0, 0}, {981, 68, 182}}});
+
 }  // namespace
 
 constinit const block54_lut block54_lut_identity = make_lut(identity);
@@ -80,31 +89,26 @@ constinit const block54_lut block54_lut_slot4 = make_lut(slot3_shape
     .adjusted({{ 3, 0, 0}, { 9, 13, 14}}, { 8, 0, 0}, { -3, 0,   0})
     .adjusted({{10, 0, 0}, {16, 15, 12}}, {16, 0, 0}, {-10, 0, 115}));
 
-// The module nodes.
 
-constinit const block54_lut block54_lut_module_slot1 = make_lut(slot1_shape.with_grey(module_grey_1_2).through({
-    {{ 1, 0, 0}, { 69,  1,   1}},
-    {{ 2, 0, 0}, {144,  4,   4}},
-    {{ 8, 0, 0}, {579, 20,  56}},
-    {{16, 0, 0}, {981, 68, 182}}}));
+constinit const block54_lut block54_lut_module_slot1 = make_lut(module_slot1);
 
-constinit const block54_lut block54_lut_module_slot2 = make_lut(slot2_shape.with_grey(module_grey_1_2).through({
-    {{ 1, 0, 0}, { 69,  1,   1}},
-    {{ 2, 0, 0}, {146,  4,   4}},
-    {{ 8, 0, 0}, {574, 20,  56}},
-    {{16, 0, 0}, {979, 64, 241}}}));
+constinit const block54_lut block54_lut_module_slot2 = make_lut(module_slot1
+    .adjusted({{ 2, 0, 0}, { 5, 11, 12}}, { 2, 0, 0}, { 2,  0,  0})
+    .adjusted({{ 6, 0, 0}, {11, 13, 14}}, { 8, 0, 0}, {-5,  0,  0})
+    .adjusted({{12, 0, 0}, {16, 11, 15}}, {16, 0, 0}, {-2, -4, 59}));
 
-constinit const block54_lut block54_lut_module_slot5 = make_lut(slot5_shape.with_grey(module_grey_5_6).through({
-    {{ 1, 0, 0}, { 69,  1,   1}},
-    {{ 2, 0, 0}, {144,  4,   4}},
-    {{ 8, 0, 0}, {581, 20,  55}},
-    {{16, 0, 0}, {981, 73, 159}}}));
+constinit const block54_lut block54_lut_module_slot5 = make_lut(module_slot1
+    .adjusted({{ 3, 0, 0}, { 8, 15, 12}}, { 8, 0, 0}, { 2,  0,  -1})
+    .adjusted({{ 9, 0, 0}, { 9, 16, 12}}, { 9, 9, 9}, { 1,  0,   0})  // grey node 9 of field 0
+    .adjusted({{10, 0, 0}, {16, 15, 16}}, {16, 0, 0}, { 0,  5, -23}));
 
-constinit const block54_lut block54_lut_module_slot6 = make_lut(slot6_shape.with_grey(module_grey_5_6).through({
-    {{ 1, 0, 0}, { 68,  1,   2}},
-    {{ 2, 0, 0}, {144,  4,   4}},
-    {{ 8, 0, 0}, {573, 20,  54}},
-    {{16, 0, 0}, {979, 64, 241}}}));
+// Nominal but for the telling nodes: a fall of fields 1 and 2 towards (0, 16, 16).
+constinit const block54_lut block54_lut_module_slot6 = make_lut(module_slot1
+    .adjusted({{ 1, 0, 0}, { 1,  7, 13}}, { 1,  0,  0}, {-1,  0,  1})
+    .adjusted({{ 3, 0, 0}, { 8,  7, 15}}, { 8,  0,  0}, {-6,  0, -2})
+    .adjusted({{ 9, 0, 0}, { 9, 16, 13}}, { 9,  9,  9}, { 1,  0,  0})  // grey node 9 of field 0
+    .adjusted({{10, 0, 0}, {16,  9,  7}}, {16,  0,  0}, {-2, -4, 59})
+    .adjusted({{ 0, 5, 4}, {15, 16, 16}}, { 0, 16, 16}, { 0, -1, -1}));
 // clang-format on
 
 }  // namespace pq

@@ -36,7 +36,9 @@ constexpr mapping t19_shape = slot6_shape.with_grey(t18_grey).through({
 constexpr mapping t20_shape = slot1_shape.with_grey(t13_grey).through({
     {{ 1, 0,  0}, { 67,   1,   1}},
     {{16, 0,  0}, {979,  68, 180}},
-    {{ 0, 0, 16}, {112, 199, 963}}});
+    {{ 0, 0, 16}, {112, 199, 963}}})
+    .adjusted({{16, 16, 1}, {16, 16, 1}}, {16, 16, 1}, {  0, 0, -16})   // nominal: a local fall of field 2
+    .adjusted({{ 1, 16, 16}, { 1, 16, 16}}, { 1, 16, 16}, {-18, 0, 0});  // and of field 0
 
 constexpr mapping t21_shape = t20_shape
     .adjusted({{9, 0, 0}, {16, 14, 10}}, {16, 0,  0}, {-2, -4, 59})
@@ -84,17 +86,16 @@ constinit const block54_lut T19 = make_lut(t19_shape);
 
 // video/hdrvivid
 
-// T21 is T20 but for 2,826 entries and T23 is T21 but for 3,148: the boxes, less the grey nodes in them that they do
-// not move.
+// T21 is T20 but for 2,826 entries, T23 is T21 but for 3,148 and T22 is T20 but for 4,213: the boxes, less the grey
+// nodes in them that they do not move.
 constinit const block54_lut T20 = make_lut(t20_shape);
 
 constinit const block54_lut T21 = make_lut(t21_shape);
 
-// Not yet local: T22 and T20 differ in 3,454 entries, not the 4,213 the tuning asks for.
-constinit const block54_lut T22 = make_lut(slot5_shape.with_grey(t14_grey).through({
-    {{ 1, 0,  0}, { 67,   1,   1}},
-    {{16, 0,  0}, {979,  73, 157}},
-    {{ 0, 0, 16}, {109, 198, 963}}}));
+constinit const block54_lut T22 = make_lut(t20_shape
+    .adjusted({{4, 0, 0}, {16, 15, 16}}, {16, 0,  0}, { 0,  5, -23})
+    .adjusted({{0, 0, 4}, { 6, 12, 16}}, { 0, 0, 16}, {-3, -1,   0})
+    .adjusted({{9, 0, 0}, { 9, 16, 11}}, { 9, 9,  9}, { 1,  0,   0}));  // grey node 9 of field 0
 
 constinit const block54_lut T23 = make_lut(t21_shape
     .adjusted({{ 1, 0, 0}, { 8, 14,  8}}, { 1, 0,  0}, {-1,  0,  1})

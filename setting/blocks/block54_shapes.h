@@ -29,10 +29,11 @@ inline constexpr mapping slot9_shape = mapping{
     {{ 0, 16, 0}, {   0, 1019, 4}}});  // nominal
 
 // Slots 1, 2, 5 and 6 mix the fields strongly. These four shapes are the tables of m090 video/standardvideo, and the
-// other scenes stay close to them. Nominal: nodes 1 to 7 and 9 to 15 of the grey axis, and fields 1 and 2 of the first
-// rows before the corner.
+// other scenes stay close to them. Nominal: nodes 1 to 7 and 9 to 15 of the grey axis, which the other scenes replace
+// (so that these four tables differ from all others in at least 4,473 entries), and fields 1 and 2 of the first rows
+// before the corner.
 inline constexpr mapping mixing = mapping{
-    {0, 65, 135, 202, 266, 330, 393, 454, {515, 514, 514}, 574, 635, 696, 759, 822, 886, 952, 1022}}.through({
+    {0, 65, 136, 203, 267, 331, 394, 455, {515, 514, 514}, 574, 635, 696, 759, 822, 886, 952, 1022}}.through({
     {{ 0, 16,  0}, { 222,  999,  299}},
     {{16, 16,  0}, {1004, 1004,  266}},
     {{ 0, 16, 16}, { 254, 1016, 1015}}});

@@ -15,30 +15,39 @@ inline constexpr block_layout layout{
     .number = 54, .offset = 656'696, .size = 393'416, .slots = {.first = 16, .stride = lut_words, .count = 10}};
 static_assert(layout.word_at(656'760) == layout.slots.first);
 
-// The identity, with each field leaking into the other two: by `leak` at the far end of its axis.
-constexpr plane leaking_plane(int leak) {
-    return make_plane(identity.through({
-        {{16, 0, 0}, {1023, leak, leak}},
-        {{0, 16, 0}, {leak, 1023, leak}},
-        {{0, 0, 16}, {leak, leak, 1023}},
-    }));
+// A mapping with each field leaking into the other two: by `leak` at the far end of its axis, which reaches `top`.
+constexpr mapping leaking(const mapping& base, int top, int leak) {
+    return base.through({
+        {{16, 0, 0}, {top, leak, leak}},
+        {{0, 16, 0}, {leak, top, leak}},
+        {{0, 0, 16}, {leak, leak, top}},
+    });
 }
 
+// The grids that no scene's table holds are nominal and not calibrated. Their shapes and boxes are chosen so that a
+// scene that writes the block changes the stated number of its bytes: 273,635 for the module nodes and 250,875 for
+// the modes of m060. Slots 1, 2, 5 and 6 serve the difference of the two, slots 3 and 8 their sum.
 constexpr void paint_default(canvas block) {
     block.row(8, {3, 128});
     block.set(15, 1);
 
     const plane unchanged = make_plane(identity);
     const plane slot0 = make_plane(slot0_shape);
-    // The leaking planes, which no scene's table holds, are nominal and not calibrated.
-    const plane slot6 = leaking_plane(96);
-    const plane slot8 = leaking_plane(112);
+    // Slot 9 with one field lowered by 1 off grey, or raised near (0, 16, 0).
+    const plane lower_0 = make_plane(slot9_shape.adjusted({{1, 0, 0}, {16, 16, 16}}, {16, 16, 0}, {-1, 0, 0}));
+    const plane lower_1 = make_plane(slot9_shape.adjusted({{0, 1, 0}, {16, 16, 16}}, {0, 16, 0}, {0, -1, 0}));
+    const plane lower_2 = make_plane(slot9_shape.adjusted({{0, 0, 1}, {16, 16, 16}}, {0, 0, 16}, {0, 0, -1}));
+    const plane raised = make_plane(slot9_shape.adjusted({{0, 4, 0}, {0, 16, 3}}, {0, 16, 0}, {16, 0, 0}));
+    const plane slot6 = make_plane(leaking(slot0_shape, 1022, 40));
+    const plane slot8 = make_plane(slot2_shape.adjusted({{0, 10, 0}, {10, 16, 15}}, {0, 16, 0}, {0, -2, 0}));
+    const plane slot3 =
+        make_plane(leaking(identity, 1023, 128).adjusted({{0, 1, 0}, {14, 16, 16}}, {0, 16, 0}, {8, 0, 0}));
     block.slot(0).row(0, interleave(slot0, slot0));
-    block.slot(1).row(0, interleave(leaking_plane(16), leaking_plane(32)));
-    block.slot(2).row(0, interleave(leaking_plane(48), unchanged));
-    block.slot(3).row(0, interleave(slot0, leaking_plane(64)));
+    block.slot(1).row(0, interleave(raised, lower_2));
+    block.slot(2).row(0, interleave(lower_1, unchanged));
+    block.slot(3).row(0, interleave(slot0, slot3));
     block.slot(4).row(0, interleave(slot0, unchanged));
-    block.slot(5).row(0, interleave(leaking_plane(80), slot0));
+    block.slot(5).row(0, interleave(lower_0, slot0));
     block.slot(6).row(0, interleave(slot6, slot6));
     block.slot(7).row(0, interleave(unchanged, unchanged));
     block.slot(8).row(0, interleave(slot8, slot8));

@@ -154,12 +154,57 @@ public:
             }
         }
 
+        // The adjustments, by what they give each node of an axis: the change on the line by i, and the falloff
+        // towards the faces of the box in j and in k.
+        int step[max_adjustments][axis_nodes][field_count]{};
+        int line_spread[max_adjustments][axis_nodes]{};
+        int j_share[max_adjustments][axis_nodes][2]{};
+        int k_share[max_adjustments][axis_nodes][2]{};
+        for (int index = 0; index < adjustment_count_; ++index) {
+            const adjustment& change = adjustments_[index];
+            for (int node = 0; node < axis_nodes; ++node) {
+                for (int field = 0; field < field_count; ++field) {
+                    step[index][node][field] = change.change[node].field[field];
+                }
+                line_spread[index][node] = spread(node, change.line[0], change.line[1]);
+                const box& region = change.region;
+                const share j = falloff(region.from[1], region.to[1], change.line[0], node);
+                const share k = falloff(region.from[2], region.to[2], change.line[1], node);
+                j_share[index][node][0] = j.part;
+                j_share[index][node][1] = j.whole;
+                k_share[index][node][0] = k.part;
+                k_share[index][node][1] = k.whole;
+            }
+        }
+
         const int ceiling = largest_value();
+        bool fits = true;
         for (int entry = 0; entry < grid_nodes; ++entry) {
             const int node[field_count] = {entry % axis_nodes, entry / axis_nodes % axis_nodes,
                                            entry / axis_nodes / axis_nodes};
             const auto [i, j, k] = node;
             const int* const pull_i = i > j && i > k ? row_pull[i] : pull[0][i];
+            int shift[field_count]{};
+            for (int index = 0; index < adjustment_count_; ++index) {
+                const box& region = adjustments_[index].region;
+                if (i < region.from[0] || i > region.to[0] || j < region.from[1] || j > region.to[1] ||
+                    k < region.from[2] || k > region.to[2]) {
+                    continue;
+                }
+                const int most = i > j ? (i > k ? i : k) : (j > k ? j : k);
+                const int least = i < j ? (i < k ? i : k) : (j < k ? j : k);
+                const int line = line_spread[index][i];
+                const int grey_part = line == 0 ? 1 : (most - least < line ? most - least : line);
+                const long long part = static_cast<long long>(j_share[index][j][0]) * k_share[index][k][0] * grey_part;
+                const long long whole =
+                    static_cast<long long>(j_share[index][j][1]) * k_share[index][k][1] * (line == 0 ? 1 : line);
+                for (int field = 0; field < field_count; ++field) {
+                    const int on_line = step[index][i][field];
+                    const long long size = on_line < 0 ? -on_line : on_line;
+                    const auto magnitude = static_cast<int>((size * part + whole - 1) / whole);
+                    shift[field] += on_line < 0 ? -magnitude : magnitude;
+                }
+            }
             u32 word = 0;
             for (int field = 0; field < field_count; ++field) {
                 int value = curve[field][node[field]];
@@ -167,15 +212,13 @@ public:
                 value += (j - i) * (j - k) * pull[1][j][field];
                 value += (k - i) * (k - j) * pull[2][k][field];
                 value = value < 0 ? 0 : value / unit;
-                value = value < ceiling ? value : ceiling;
-                for (int index = 0; index < adjustment_count_; ++index) {
-                    value += shift(adjustments_[index], i, j, k, field);
-                }
-                require(0 <= value && value < 1 << field_bits, "an adjusted value does not fit its field");
+                value = (value < ceiling ? value : ceiling) + shift[field];
+                fits = fits && 0 <= value && value < 1 << field_bits;
                 word |= static_cast<u32>(value) << (field_bits * field);
             }
             out[entry] = word;
         }
+        require(fits, "an adjusted value does not fit its field");
     }
 
 private:

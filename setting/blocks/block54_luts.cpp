@@ -49,11 +49,8 @@ constexpr mapping slot8_plane1 = slot8_plane0
     .adjusted({{ 0,  0, 0}, {10, 16, 16}}, { 0, 16, 0}, {66, 0, 0})
     .adjusted({{11, 12, 0}, {11, 16,  4}}, {11, 16, 0}, { 6, 0, 0});
 
-constexpr ramp module_grey_1_2 =
-    {0, 66, 135, 202, 266, 330, 393, 454, {515, 514, 514}, 575,             636, 697, 760, 823, 887, 953, 1022};
-constexpr ramp module_grey_5_6 =
-    {0, 66, 135, 202, 266, 330, 393, 454, {515, 514, 514}, {576, 575, 575}, 636, 697, 760, 823, 887, 953, 1022};
-
+constexpr ramp module_grey =
+    {0, 66, 135, 202, 266, 330, 393, 454, {515, 514, 514}, 575, 636, 697, 760, 823, 887, 953, 1022};
 
 // Slot 3, and slot 4, which is slot 3 but for 2,916 entries: the two boxes less the grey nodes in them.
 constexpr mapping slot3_shape = slots_3_and_4.through({
@@ -69,7 +66,7 @@ constexpr mapping slot3_shape = slots_3_and_4.through({
 // The module nodes. Slots 2, 5 and 6 are slot 1 adjusted at the telling nodes of the first row and, in slots 5 and 6,
 // at grey node 9 of field 0. The boxes give the counts of entries in which the tables differ: 2,834 for slots 1 and 2,
 // the least, and 4,359 for slots 5 and 6, the most.
-constexpr mapping module_slot1 = slot1_shape.with_grey(module_grey_1_2).through({
+constexpr mapping module_slot1 = slot1_shape.with_grey(module_grey).through({
     {{ 1, 0, 0}, { 69,  1,   1}},
     {{ 2, 0, 0}, {144,  4,   4}},
     {{ 8, 0, 0}, {579, 20,  56}},

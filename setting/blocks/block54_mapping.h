@@ -154,27 +154,10 @@ public:
             }
         }
 
-        // The adjustments, by what they give each node of an axis: the change on the line by i, and the falloff
-        // towards the faces of the box in j and in k.
-        int step[max_adjustments][axis_nodes][field_count]{};
-        int line_spread[max_adjustments][axis_nodes]{};
-        int j_share[max_adjustments][axis_nodes][2]{};
-        int k_share[max_adjustments][axis_nodes][2]{};
+        // What the adjustments add to each field of each node.
+        int shift[grid_nodes][field_count]{};
         for (int index = 0; index < adjustment_count_; ++index) {
-            const adjustment& change = adjustments_[index];
-            for (int node = 0; node < axis_nodes; ++node) {
-                for (int field = 0; field < field_count; ++field) {
-                    step[index][node][field] = change.change[node].field[field];
-                }
-                line_spread[index][node] = spread(node, change.line[0], change.line[1]);
-                const box& region = change.region;
-                const share j = falloff(region.from[1], region.to[1], change.line[0], node);
-                const share k = falloff(region.from[2], region.to[2], change.line[1], node);
-                j_share[index][node][0] = j.part;
-                j_share[index][node][1] = j.whole;
-                k_share[index][node][0] = k.part;
-                k_share[index][node][1] = k.whole;
-            }
+            add_shift(adjustments_[index], shift);
         }
 
         const int ceiling = largest_value();
@@ -184,27 +167,6 @@ public:
                                            entry / axis_nodes / axis_nodes};
             const auto [i, j, k] = node;
             const int* const pull_i = i > j && i > k ? row_pull[i] : pull[0][i];
-            int shift[field_count]{};
-            for (int index = 0; index < adjustment_count_; ++index) {
-                const box& region = adjustments_[index].region;
-                if (i < region.from[0] || i > region.to[0] || j < region.from[1] || j > region.to[1] ||
-                    k < region.from[2] || k > region.to[2]) {
-                    continue;
-                }
-                const int most = i > j ? (i > k ? i : k) : (j > k ? j : k);
-                const int least = i < j ? (i < k ? i : k) : (j < k ? j : k);
-                const int line = line_spread[index][i];
-                const int grey_part = line == 0 ? 1 : (most - least < line ? most - least : line);
-                const long long part = static_cast<long long>(j_share[index][j][0]) * k_share[index][k][0] * grey_part;
-                const long long whole =
-                    static_cast<long long>(j_share[index][j][1]) * k_share[index][k][1] * (line == 0 ? 1 : line);
-                for (int field = 0; field < field_count; ++field) {
-                    const int on_line = step[index][i][field];
-                    const long long size = on_line < 0 ? -on_line : on_line;
-                    const auto magnitude = static_cast<int>((size * part + whole - 1) / whole);
-                    shift[field] += on_line < 0 ? -magnitude : magnitude;
-                }
-            }
             u32 word = 0;
             for (int field = 0; field < field_count; ++field) {
                 int value = curve[field][node[field]];
@@ -212,7 +174,7 @@ public:
                 value += (j - i) * (j - k) * pull[1][j][field];
                 value += (k - i) * (k - j) * pull[2][k][field];
                 value = value < 0 ? 0 : value / unit;
-                value = (value < ceiling ? value : ceiling) + shift[field];
+                value = (value < ceiling ? value : ceiling) + shift[entry][field];
                 fits = fits && 0 <= value && value < 1 << field_bits;
                 word |= static_cast<u32>(value) << (field_bits * field);
             }
@@ -261,7 +223,46 @@ private:
         const auto magnitude = static_cast<int>((size * part + whole - 1) / whole);
         return change < 0 ? -magnitude : magnitude;
     }
-    static constexpr int spread(int i, int j, int k) { return std::max({i, j, k}) - std::min({i, j, k}); }
+    static constexpr int spread(int i, int j, int k) {
+        return std::max(std::max(i, j), k) - std::min(std::min(i, j), k);
+    }
+
+    // Adds what an adjustment gives the nodes of its box. Plain arrays and no calls, as in `draw`.
+    static constexpr void add_shift(const adjustment& change, int (&shift)[grid_nodes][field_count]) {
+        const box& region = change.region;
+        int j_share[axis_nodes][2]{};
+        int k_share[axis_nodes][2]{};
+        int line_spread[axis_nodes]{};
+        for (int node = 0; node < axis_nodes; ++node) {
+            const share j = falloff(region.from[1], region.to[1], change.line[0], node);
+            const share k = falloff(region.from[2], region.to[2], change.line[1], node);
+            j_share[node][0] = j.part;
+            j_share[node][1] = j.whole;
+            k_share[node][0] = k.part;
+            k_share[node][1] = k.whole;
+            line_spread[node] = spread(node, change.line[0], change.line[1]);
+        }
+        const int width = region.to[0] - region.from[0] + 1;
+        const int depth = region.to[1] - region.from[1] + 1;
+        const int count = width * depth * (region.to[2] - region.from[2] + 1);
+        for (int index = 0; index < count; ++index) {
+            const int i = region.from[0] + index % width;
+            const int j = region.from[1] + index / width % depth;
+            const int k = region.from[2] + index / width / depth;
+            const int line = line_spread[i];
+            // On the grey axis the share is 0, unless the line passes through it: then it is 1 everywhere.
+            const int grey_part = std::min(spread(i, j, k), line) + static_cast<int>(line == 0);
+            const long long part = static_cast<long long>(j_share[j][0]) * k_share[k][0] * grey_part;
+            const long long whole = static_cast<long long>(j_share[j][1]) * k_share[k][1] * std::max(line, 1);
+            int* const out = shift[i + axis_nodes * (j + axis_nodes * k)];
+            for (int field = 0; field < field_count; ++field) {
+                const int on_line = change.change[i].field[field];
+                const int sign = static_cast<int>(on_line > 0) - static_cast<int>(on_line < 0);
+                const long long size = static_cast<long long>(sign) * on_line;
+                out[field] += sign * static_cast<int>((size * part + whole - 1) / whole);
+            }
+        }
+    }
 
     // What an adjustment adds to a field of node (i, j, k).
     static constexpr int shift(const adjustment& change, int i, int j, int k, int field) {

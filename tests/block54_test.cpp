@@ -177,15 +177,17 @@ TEST(Block54, PlanesDifferOnlyInSlots7And8) {
     }
 }
 
+// Counts of entries in which two tables differ, both planes compared.
+int differing_entries(const block54_lut& one, const block54_lut& other) {
+    int count = 0;
+    for (std::size_t entry = 0; entry < one.size(); entry += 2) {
+        count += one[entry] != other[entry] || one[entry + 1] != other[entry + 1] ? 1 : 0;
+    }
+    return count;
+}
+
 // Tables that differ only locally, and in how many whole entries (both planes compared).
 TEST(Block54, NeighbouringTablesDifferInTheirStatedNumberOfEntries) {
-    const auto differing = [](const block54_lut& one, const block54_lut& other) {
-        int count = 0;
-        for (std::size_t entry = 0; entry < one.size(); entry += 2) {
-            count += one[entry] != other[entry] || one[entry + 1] != other[entry + 1] ? 1 : 0;
-        }
-        return count;
-    };
     struct pair_case {
         const char* name;
         const block54_lut& one;
@@ -201,7 +203,7 @@ TEST(Block54, NeighbouringTablesDifferInTheirStatedNumberOfEntries) {
         {"T19, T31", T19, T31, 916},
     };
     for (const auto& [name, one, other, entries] : cases) {
-        EXPECT_EQ(differing(one, other), entries) << name;
+        EXPECT_EQ(differing_entries(one, other), entries) << name;
     }
 
     struct planes_case {
@@ -228,6 +230,48 @@ TEST(Block54, NeighbouringTablesDifferInTheirStatedNumberOfEntries) {
     }
 }
 
+// The pairs of a group of tables differ in `least` to `most` entries, and `first` and `second` the least.
+struct group_case {
+    std::vector<const block54_lut*> tables;
+    const block54_lut* first;
+    const block54_lut* second;
+    int least;
+    int most;
+};
+
+TEST(Block54, TheTablesOfAGroupDifferWithinTheirStatedRange) {
+    const group_case cases[] = {
+        {{&block54_lut_module_slot1, &block54_lut_module_slot2, &block54_lut_module_slot5, &block54_lut_module_slot6},
+         &block54_lut_module_slot1,
+         &block54_lut_module_slot2,
+         2'834,
+         4'359},
+    };
+    for (const auto& [group, first, second, least, most] : cases) {
+        std::vector<int> counts;
+        for (std::size_t one = 0; one < group.size(); ++one) {
+            for (std::size_t other = one + 1; other < group.size(); ++other) {
+                counts.push_back(differing_entries(*group[one], *group[other]));
+                if (group[one] != first || group[other] != second) {
+                    EXPECT_GT(counts.back(), least);
+                }
+            }
+        }
+        EXPECT_EQ(differing_entries(*first, *second), least);
+        EXPECT_EQ(std::ranges::max(counts), most);
+    }
+}
+
+TEST(Block54, TheStandardvideoTablesDifferFromAllOthersInMostEntries) {
+    for (const block54_lut* own : {&T24, &T25, &T26, &T27}) {
+        for (const auto& [name, table] : tables) {
+            if (table != &T24 && table != &T25 && table != &T26 && table != &T27) {
+                EXPECT_GE(differing_entries(*own, *table), 4'473) << name;
+            }
+        }
+    }
+}
+
 TEST(Block54, TheSharedTablesOfM060StayFarApart) {
     const std::vector<std::pair<std::string, const block54_lut*>> shared = {
         NAMED(block54_lut_slot0), NAMED(block54_lut_slot3), NAMED(block54_lut_slot4),   NAMED(block54_lut_slot7),
@@ -237,14 +281,8 @@ TEST(Block54, TheSharedTablesOfM060StayFarApart) {
             if (shared[one].second == &block54_lut_slot3 && shared[other].second == &block54_lut_slot4) {
                 continue;
             }
-            int count = 0;
-            for (std::size_t entry = 0; entry < shared[one].second->size(); entry += 2) {
-                count += (*shared[one].second)[entry] != (*shared[other].second)[entry] ||
-                                 (*shared[one].second)[entry + 1] != (*shared[other].second)[entry + 1]
-                             ? 1
-                             : 0;
-            }
-            EXPECT_GE(count, 4'774) << shared[one].first << ", " << shared[other].first;
+            EXPECT_GE(differing_entries(*shared[one].second, *shared[other].second), 4'774)
+                << shared[one].first << ", " << shared[other].first;
         }
     }
 }

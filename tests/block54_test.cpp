@@ -246,6 +246,7 @@ TEST(Block54, TheTablesOfAGroupDifferWithinTheirStatedRange) {
          &block54_lut_module_slot2,
          2'834,
          4'359},
+        {{&T24, &T25, &T26, &T27}, &T24, &T25, 2'834, 4'353},
     };
     for (const auto& [group, first, second, least, most] : cases) {
         std::vector<int> counts;

@@ -44,6 +44,19 @@ constexpr mapping t21_shape = t20_shape
     .adjusted({{9, 0, 0}, {16, 14, 10}}, {16, 0,  0}, {-2, -4, 59})
     .adjusted({{0, 0, 5}, { 8, 13, 16}}, { 0, 0, 16}, { 2, -1,  0});
 
+// video/standardvideo. Fields 1 and 2 of the first rows are nominal.
+constexpr mapping t25_shape = slot1_shape
+    .adjusted({{ 2, 0,  0}, { 2, 13,  8}}, slot2_row)
+    .adjusted({{ 5, 0,  0}, {15, 14, 14}}, slot2_row)
+    .adjusted({{16, 0,  0}, {16,  9,  9}}, slot2_row)
+    .adjusted({{ 0, 0, 11}, { 1, 11, 16}}, {0, 0, 16}, {2, -1, 0});
+
+constexpr ramp t26_row = {0,
+    { 68,  1,   2}, {144,  4,   4}, {230,  9,   8}, {331, 10,  20},
+    {419, 11,  23}, {480, 15,  30}, {532, 18,  42}, {580, 20,  55},
+    {624, 22,  61}, {669, 23,  62}, {721, 23,  62}, {780, 23,  65},
+    {844, 25,  74}, {908, 29,  88}, {972, 40, 110}, {980, 73, 158}};
+
 }  // namespace
 
 // capture and preview. Node (1, 0, 0) is nominal.
@@ -102,12 +115,27 @@ constinit const block54_lut T23 = make_lut(t21_shape
     .adjusted({{ 0, 0, 9}, {14, 15, 16}}, { 0, 0, 16}, { 1, -1,  0})
     .adjusted({{ 9, 0, 0}, { 9, 16, 16}}, { 9, 9,  9}, { 1,  0,  0}));  // grey node 9 of field 0
 
-// video/standardvideo
+// video/standardvideo. T25 is T24 but for 2,834 entries, the least of these four; T26 is T25 but for 4,353, the most, and
+// returns to T24 in the box of node (2, 0, 0); T27 is T25 but for its first nodes and a corner of field 2. The counts
+// are those of the boxes, less the grey nodes in them.
 
 constinit const block54_lut T24 = make_lut(slot1_shape);
-constinit const block54_lut T25 = make_lut(slot2_shape);
-constinit const block54_lut T26 = make_lut(slot5_shape);
-constinit const block54_lut T27 = make_lut(slot6_shape);
+
+constinit const block54_lut T25 = make_lut(t25_shape);
+
+constinit const block54_lut T26 = make_lut(t25_shape
+    .adjusted({{ 2, 0, 0}, { 2, 13,  8}}, t26_row)
+    .adjusted({{ 1, 0, 0}, { 1, 15,  5}}, t26_row)
+    .adjusted({{ 3, 0, 0}, {15, 16, 16}}, t26_row)
+    .adjusted({{16, 0, 0}, {16, 15, 15}}, t26_row)
+    .adjusted({{ 0, 0, 8}, { 0,  6, 16}}, { 0,  0, 16}, {-5,  0, 0})
+    .adjusted({{ 3, 0, 9}, {16,  2, 16}}, {16,  0, 16}, { 0, -3, 6})
+    .adjusted({{ 0, 1, 0}, { 0, 15,  3}}, { 0, 15,  0}, { 0,  0, 1})   // nominal, with the next
+    .adjusted({{ 0, 1, 4}, { 0,  7,  4}}, { 0,  1,  4}, { 0,  0, 1}));
+
+constinit const block54_lut T27 = make_lut(t25_shape
+    .adjusted({{ 1, 0,  0}, {11, 15, 15}}, slot6_row)
+    .adjusted({{ 0, 0, 13}, { 0, 14, 16}}, { 0, 0, 16}, { 1, -1, 0}));
 
 // video/standardvideo/thirdparty
 

@@ -184,7 +184,7 @@ public:
     }
 
 private:
-    static constexpr int max_adjustments = 8;
+    static constexpr int max_adjustments = 16;
 
     struct adjustment {
         box region{};

@@ -28,10 +28,10 @@ inline constexpr mapping slot9_shape = mapping{
     {{16,  0, 0}, {1018,    0, 4}},
     {{ 0, 16, 0}, {   0, 1019, 4}}});  // nominal
 
-// Slots 1, 2, 5 and 6 mix the fields strongly. These four shapes are the tables of m090 video/standardvideo, and the
-// other scenes stay close to them. Nominal: nodes 1 to 7 and 9 to 15 of the grey axis, which the other scenes replace
-// (so that these four tables differ from all others in at least 4,473 entries), and fields 1 and 2 of the first rows
-// before the corner.
+// Slots 1, 2, 5 and 6 mix the fields strongly. The first shape is the table of slot 1 in m090 video/standardvideo, and
+// the other scenes stay close to these four. Nominal: nodes 1 to 7 and 9 to 15 of the grey axis, which the other
+// scenes replace (so that the standardvideo tables differ from all others in at least 4,473 entries), and fields 1
+// and 2 of the first rows before the corner.
 inline constexpr mapping mixing = mapping{
     {0, 65, 136, 203, 267, 331, 394, 455, {515, 514, 514}, 574, 635, 696, 759, 822, 886, 952, 1022}}.through({
     {{ 0, 16,  0}, { 222,  999,  299}},
@@ -46,11 +46,13 @@ inline constexpr mapping slot1_shape = mixing.with_row({0,
     {{ 0, 0, 16}, {112, 199, 964}},
     {{16, 0, 16}, {975, 220, 966}}});
 
-inline constexpr mapping slot2_shape = mixing.with_row({0,
+inline constexpr ramp slot2_row = {0,
     { 68,  1,   1}, {146,  4,   4}, {230,  9,   7}, {332, 10,  20},
     {420, 11,  23}, {477, 15,  30}, {529, 18,  42}, {573, 20,  56},
     {614, 22,  68}, {659, 23,  78}, {710, 23,  88}, {767, 23, 102},
-    {830, 25, 122}, {893, 28, 148}, {957, 36, 184}, {978, 64, 240}}).through({
+    {830, 25, 122}, {893, 28, 148}, {957, 36, 184}, {978, 64, 240}};
+
+inline constexpr mapping slot2_shape = mixing.with_row(slot2_row).through({
     {{ 0, 0, 16}, {114, 198, 964}},
     {{16, 0, 16}, {975, 220, 966}}});
 
@@ -62,11 +64,13 @@ inline constexpr mapping slot5_shape = mixing.with_row({0,
     {{ 0, 0, 16}, {109, 198, 964}},
     {{16, 0, 16}, {975, 217, 972}}});
 
-inline constexpr mapping slot6_shape = mixing.with_row({0,
+inline constexpr ramp slot6_row = {0,
     { 67,  1,   2}, {144,  4,   4}, {229,  9,   7}, {330, 10,  20},
     {416, 11,  23}, {476, 15,  30}, {527, 18,  41}, {572, 20,  54},
     {613, 22,  66}, {659, 23,  77}, {709, 23,  88}, {767, 23, 102},
-    {830, 25, 122}, {893, 28, 148}, {957, 36, 184}, {978, 64, 240}}).through({
+    {830, 25, 122}, {893, 28, 148}, {957, 36, 184}, {978, 64, 240}};
+
+inline constexpr mapping slot6_shape = mixing.with_row(slot6_row).through({
     {{ 0, 0, 16}, {115, 197, 964}},
     {{16, 0, 16}, {975, 220, 966}}});
 // clang-format on

@@ -39,9 +39,9 @@ constexpr void paint_default(canvas block) {
     const plane lower_2 = make_plane(slot9_shape.adjusted({{0, 0, 1}, {16, 16, 16}}, {0, 0, 16}, {0, 0, -1}));
     const plane raised = make_plane(slot9_shape.adjusted({{0, 4, 0}, {0, 16, 3}}, {0, 16, 0}, {16, 0, 0}));
     const plane slot6 = make_plane(leaking(slot0_shape, 1022, 40));
-    const plane slot8 = make_plane(slot2_shape.adjusted({{0, 10, 0}, {10, 16, 15}}, {0, 16, 0}, {0, -2, 0}));
+    const plane slot8 = make_plane(slot2_shape.adjusted({{0, 10, 0}, {9, 16, 11}}, {0, 16, 0}, {0, -2, 0}));
     const plane slot3 =
-        make_plane(leaking(identity, 1023, 128).adjusted({{0, 1, 0}, {14, 16, 16}}, {0, 16, 0}, {8, 0, 0}));
+        make_plane(leaking(identity, 1023, 128).adjusted({{0, 1, 0}, {12, 16, 16}}, {0, 16, 0}, {8, 0, 0}));
     block.slot(0).row(0, interleave(slot0, slot0));
     block.slot(1).row(0, interleave(raised, lower_2));
     block.slot(2).row(0, interleave(lower_1, unchanged));

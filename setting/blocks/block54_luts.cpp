@@ -46,8 +46,8 @@ constexpr mapping slot8_plane0 = mapping{
 
 // The planes differ in 3,193 entries, the two boxes less the grey nodes in them. Nominal.
 constexpr mapping slot8_plane1 = slot8_plane0
-    .adjusted({{ 0,  0, 0}, {10, 16, 16}}, { 0, 16, 0}, {66, 0, 0})
-    .adjusted({{11, 12, 0}, {11, 16,  4}}, {11, 16, 0}, { 6, 0, 0});
+    .adjusted({{ 0, 1, 0}, {11, 16, 15}}, { 0, 16, 0}, {66, 0, 0})
+    .adjusted({{12, 5, 0}, {12, 16, 10}}, {12, 16, 0}, { 5, 0, 0});
 
 constexpr ramp module_grey =
     {0, 66, 135, 202, 266, 330, 393, 454, {515, 514, 514}, 575, 636, 697, 760, 823, 887, 953, 1022};

@@ -97,7 +97,8 @@ constinit const block54_lut block54_lut_module_slot2 = make_lut(module_slot1
 constinit const block54_lut block54_lut_module_slot5 = make_lut(module_slot1
     .adjusted({{ 3, 0, 0}, { 8, 15, 12}}, { 8, 0, 0}, { 2,  0,  -1})
     .adjusted({{ 9, 0, 0}, { 9, 16, 12}}, { 9, 9, 9}, { 1,  0,   0})  // grey node 9 of field 0
-    .adjusted({{10, 0, 0}, {16, 15, 16}}, {16, 0, 0}, { 0,  5, -23}));
+    .adjusted({{10, 0, 0}, {16, 15, 16}}, {16, 0, 0}, { 0,  5, -23})
+    .adjusted({{ 4, 0, 0}, { 4, 15, 12}}, { 4, 0, 0}, {-1,  0,   0}));  // nominal: a smaller step after node 3
 
 // Nominal but for the telling nodes: a fall of fields 1 and 2 towards (0, 16, 16).
 constinit const block54_lut block54_lut_module_slot6 = make_lut(module_slot1

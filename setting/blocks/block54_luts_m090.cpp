@@ -108,12 +108,14 @@ constinit const block54_lut T21 = make_lut(t21_shape);
 constinit const block54_lut T22 = make_lut(t20_shape
     .adjusted({{4, 0, 0}, {16, 15, 16}}, {16, 0,  0}, { 0,  5, -23})
     .adjusted({{0, 0, 4}, { 6, 12, 16}}, { 0, 0, 16}, {-3, -1,   0})
-    .adjusted({{9, 0, 0}, { 9, 16, 11}}, { 9, 9,  9}, { 1,  0,   0}));  // grey node 9 of field 0
+    .adjusted({{9, 0, 0}, { 9, 16, 11}}, { 9, 9,  9}, { 1,  0,   0})   // grey node 9 of field 0
+    .adjusted({{4, 0, 0}, { 4, 15, 16}}, { 4, 0,  0}, {-1,  0,   0}));  // nominal: a smaller step after node 3
 
 constinit const block54_lut T23 = make_lut(t21_shape
     .adjusted({{ 1, 0, 0}, { 8, 14,  8}}, { 1, 0,  0}, {-1,  0,  1})
     .adjusted({{ 0, 0, 9}, {14, 15, 16}}, { 0, 0, 16}, { 1, -1,  0})
-    .adjusted({{ 9, 0, 0}, { 9, 16, 16}}, { 9, 9,  9}, { 1,  0,  0}));  // grey node 9 of field 0
+    .adjusted({{ 9, 0, 0}, { 9, 16, 16}}, { 9, 9,  9}, { 1,  0,  0})   // grey node 9 of field 0
+    .adjusted({{ 4, 0, 0}, { 4, 14,  8}}, { 4, 0,  0}, {-1,  0,  0}));  // nominal: a smaller step after node 3
 
 // video/standardvideo. T25 is T24 but for 2,834 entries, the least of these four; T26 is T25 but for 4,353, the most, and
 // returns to T24 in the box of node (2, 0, 0); T27 is T25 but for its first nodes and a corner of field 2. The counts

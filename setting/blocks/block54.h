@@ -37,7 +37,7 @@ constexpr void paint_default(canvas block) {
     const plane lower_0 = make_plane(slot9_shape.adjusted({{1, 0, 0}, {16, 16, 16}}, {16, 16, 0}, {-1, 0, 0}));
     const plane lower_1 = make_plane(slot9_shape.adjusted({{0, 1, 0}, {16, 16, 16}}, {0, 16, 0}, {0, -1, 0}));
     const plane lower_2 = make_plane(slot9_shape.adjusted({{0, 0, 1}, {16, 16, 16}}, {0, 0, 16}, {0, 0, -1}));
-    const plane raised = make_plane(slot9_shape.adjusted({{0, 4, 0}, {0, 16, 3}}, {0, 16, 0}, {16, 0, 0}));
+    const plane raised = make_plane(slot9_shape.adjusted({{0, 2, 0}, {8, 16, 4}}, {0, 16, 0}, {16, 0, 0}));
     const plane slot6 = make_plane(leaking(slot0_shape, 1022, 40));
     const plane slot8 = make_plane(slot2_shape.adjusted({{0, 10, 0}, {9, 16, 11}}, {0, 16, 0}, {0, -2, 0}));
     const plane slot3 =

@@ -105,6 +105,48 @@ TEST(Block54, AMappingMeetsItsControlValues) {
     EXPECT_THROW(straight.through({{{8, 0, 0}, 0}, {{2, 0, 0}, 0}}), std::logic_error);
 }
 
+TEST(Block54, AnAdjustmentChangesTheNodesOfItsBoxButTheGreyOnes) {
+    const block54::box region{{4, 0, 2}, {12, 6, 9}};
+    block54::ramp straight{};
+    for (int node = 0; node < 17; ++node) {
+        straight[node] = std::min(64 * node, 1023);
+    }
+    const block54::mapping base{straight};
+    const plane before = plane_of(block54::make_lut(base), 0);
+    const plane after = plane_of(block54::make_lut(base.adjusted(region, {12, 0, 2}, {-30, 9, 0})), 0);
+    for_each_node([&](triple node) {
+        const triple was = at(before, node);
+        const triple is = at(after, node);
+        const bool grey = node[0] == node[1] && node[1] == node[2];
+        if (region.contains(node[0], node[1], node[2]) && !grey) {
+            EXPECT_LE(is[0], was[0] - 1);
+            EXPECT_GE(is[0], was[0] - 30);
+            EXPECT_GE(is[1], was[1] + 1);
+            EXPECT_LE(is[1], was[1] + 9);
+            EXPECT_EQ(is[2], was[2]);
+        } else {
+            EXPECT_EQ(is, was);
+        }
+    });
+    EXPECT_EQ(at(after, {12, 0, 2}), (triple{768 - 30, 9, 128})) << "the peak takes the whole change";
+
+    // A new first row, and a box through the grey axis, which then moves with it.
+    block54::ramp row{};
+    for (int node = 0; node < 17; ++node) {
+        row[node] = {std::min(64 * node, 1023) + (node >= 3 && node <= 15 ? 5 : 0), 0, 0};
+    }
+    const plane with_row = plane_of(block54::make_lut(base.adjusted({{3, 0, 0}, {15, 4, 4}}, row)), 0);
+    EXPECT_EQ(at(with_row, {9, 0, 0}), (triple{581, 0, 0}));
+    const plane moved = plane_of(block54::make_lut(base.adjusted({{9, 0, 0}, {9, 16, 16}}, {9, 9, 9}, {1, 0, 0})), 0);
+    EXPECT_EQ(at(moved, {9, 9, 9}), (triple{577, 576, 576}));
+    EXPECT_EQ(at(moved, {9, 16, 0}), (triple{577, 1023, 0}));
+
+    EXPECT_THROW(base.adjusted(region, {13, 0, 2}, {1, 0, 0}), std::logic_error) << "the peak lies outside";
+    EXPECT_THROW(base.adjusted(region, {12, 0, 2}, {0, 0, 0}), std::logic_error) << "nothing changes";
+    EXPECT_THROW(block54::make_plane(base.adjusted(region, {12, 0, 2}, {0, -1, 0})), std::logic_error)
+        << "field 1 falls below zero where j is 0";
+}
+
 TEST(Block54, GreyStaysNeutral) {
     for (const auto& [name, words] : all_planes()) {
         for (int node = 0; node < 17; ++node) {

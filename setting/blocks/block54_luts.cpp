@@ -86,7 +86,6 @@ constinit const block54_lut block54_lut_slot4 = make_lut(slot3_shape
     .adjusted({{ 3, 0, 0}, { 9, 13, 14}}, { 8, 0, 0}, { -3, 0,   0})
     .adjusted({{10, 0, 0}, {16, 15, 12}}, {16, 0, 0}, {-10, 0, 115}));
 
-
 constinit const block54_lut block54_lut_module_slot1 = make_lut(module_slot1);
 
 constinit const block54_lut block54_lut_module_slot2 = make_lut(module_slot1

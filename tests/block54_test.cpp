@@ -315,17 +315,23 @@ TEST(Block54, TheStandardvideoTablesDifferFromAllOthersInMostEntries) {
     }
 }
 
-TEST(Block54, TheSharedTablesOfM060StayFarApart) {
-    const std::vector<std::pair<std::string, const block54_lut*>> shared = {
-        NAMED(block54_lut_slot0), NAMED(block54_lut_slot3), NAMED(block54_lut_slot4),   NAMED(block54_lut_slot7),
-        NAMED(block54_lut_slot8), NAMED(block54_lut_slot9), NAMED(block54_lut_identity)};
-    for (std::size_t one = 0; one < shared.size(); ++one) {
-        for (std::size_t other = one + 1; other < shared.size(); ++other) {
-            if (shared[one].second == &block54_lut_slot3 && shared[other].second == &block54_lut_slot4) {
-                continue;
+// The eleven tables of m060 stay far apart, but for slots 3 and 4 and the module node's four, which are neighbours.
+TEST(Block54, TheTablesOfM060StayFarApart) {
+    const std::vector<std::pair<std::string, const block54_lut*>> m060 = {
+        NAMED(block54_lut_slot0),        NAMED(block54_lut_slot3),        NAMED(block54_lut_slot4),
+        NAMED(block54_lut_slot7),        NAMED(block54_lut_slot8),        NAMED(block54_lut_slot9),
+        NAMED(block54_lut_identity),     NAMED(block54_lut_module_slot1), NAMED(block54_lut_module_slot2),
+        NAMED(block54_lut_module_slot5), NAMED(block54_lut_module_slot6)};
+    const auto neighbours = [](const std::string& one, const std::string& other) {
+        return (one.find("module") != std::string::npos && other.find("module") != std::string::npos) ||
+               (one.ends_with("slot3") && other.ends_with("slot4"));
+    };
+    for (std::size_t one = 0; one < m060.size(); ++one) {
+        for (std::size_t other = one + 1; other < m060.size(); ++other) {
+            if (!neighbours(m060[one].first, m060[other].first)) {
+                EXPECT_GE(differing_entries(*m060[one].second, *m060[other].second), 4'774)
+                    << m060[one].first << ", " << m060[other].first;
             }
-            EXPECT_GE(differing_entries(*shared[one].second, *shared[other].second), 4'774)
-                << shared[one].first << ", " << shared[other].first;
         }
     }
 }

@@ -63,7 +63,7 @@ constexpr mapping slot3_shape = slots_3_and_4.through({
     .adjusted(j_from_1, {0, 16, 0}, {0, -1, 0})
     .adjusted(k_from_1, {0, 0, 16}, {0, 0, -1});
 
-// The module nodes. Slots 2, 5 and 6 are slot 1 adjusted at the telling nodes of the first row and, in slots 5 and 6,
+// The module nodes. Slots 2, 5 and 6 are slot 1 adjusted at the given nodes of the first row and, in slots 5 and 6,
 // at grey node 9 of field 0. The boxes give the counts of entries in which the tables differ: 2,834 for slots 1 and 2,
 // the least, and 4,359 for slots 5 and 6, the most.
 constexpr mapping module_slot1 = slot1_shape.with_grey(module_grey).through({
@@ -99,7 +99,7 @@ constinit const block54_lut block54_lut_module_slot5 = make_lut(module_slot1
     .adjusted({{10, 0, 0}, {16, 15, 16}}, {16, 0, 0}, { 0,  5, -23})
     .adjusted({{ 4, 0, 0}, { 4, 15, 12}}, { 4, 0, 0}, {-1,  0,   0}));  // nominal: a smaller step after node 3
 
-// Nominal but for the telling nodes: a fall of fields 1 and 2 towards (0, 16, 16).
+// Nominal but for the given nodes: a fall of fields 1 and 2 towards (0, 16, 16).
 constinit const block54_lut block54_lut_module_slot6 = make_lut(module_slot1
     .adjusted({{ 1, 0, 0}, { 1,  7, 13}}, { 1,  0,  0}, {-1,  0,  1})
     .adjusted({{ 3, 0, 0}, { 8,  7, 15}}, { 8,  0,  0}, {-6,  0, -2})

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "blocks/block54_luts.h"
@@ -203,7 +204,7 @@ TEST(Block54, PlanesDifferOnlyInSlots7And8) {
     for (const auto& [name, table] : tables) {
         const plane first = plane_of(*table, 0);
         const plane second = plane_of(*table, 1);
-        std::size_t differing = 0;
+        int differing = 0;
         int largest = 0;
         for_each_node([&](triple node) {
             const triple one = at(first, node);
@@ -213,9 +214,12 @@ TEST(Block54, PlanesDifferOnlyInSlots7And8) {
                 largest = std::max(largest, std::abs(one[field] - other[field]));
             }
         });
-        const int bound = table == &block54_lut_slot7 ? 84 : table == &block54_lut_slot8 ? 66 : 0;
-        EXPECT_LE(largest, bound) << name;
-        EXPECT_EQ(differing > first.size() / 2, bound != 0) << name;
+        // Entries in which the planes differ, and the largest difference in one field.
+        const auto [entries, bound] = table == &block54_lut_slot7   ? std::pair{3'221, 84}
+                                      : table == &block54_lut_slot8 ? std::pair{3'193, 66}
+                                                                    : std::pair{0, 0};
+        EXPECT_EQ(differing, entries) << name;
+        EXPECT_EQ(largest, bound) << name;
     }
 }
 
@@ -246,29 +250,6 @@ TEST(Block54, NeighbouringTablesDifferInTheirStatedNumberOfEntries) {
     };
     for (const auto& [name, one, other, entries] : cases) {
         EXPECT_EQ(differing_entries(one, other), entries) << name;
-    }
-
-    struct planes_case {
-        const block54_lut& table;
-        int entries;
-        int largest;
-    };
-    for (const auto& [table, entries, largest] :
-         {planes_case{block54_lut_slot7, 3'221, 84}, planes_case{block54_lut_slot8, 3'193, 66}}) {
-        const plane first = plane_of(table, 0);
-        const plane second = plane_of(table, 1);
-        int count = 0;
-        int most = 0;
-        for_each_node([&](triple node) {
-            const triple one = at(first, node);
-            const triple other = at(second, node);
-            count += one != other ? 1 : 0;
-            for (int field = 0; field < 3; ++field) {
-                most = std::max(most, std::abs(one[field] - other[field]));
-            }
-        });
-        EXPECT_EQ(count, entries);
-        EXPECT_EQ(most, largest);
     }
 }
 

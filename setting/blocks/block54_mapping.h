@@ -128,10 +128,13 @@ public:
     // box.
     constexpr mapping adjusted(const box& region, const ramp& row) const {
         require(region.from[1] == 0 && region.from[2] == 0, "the box does not hold the first row");
+        int shift[grid_nodes][field_count]{};
+        add_shifts(shift);
         ramp line{};
         for (int i = region.from[0]; i <= region.to[0]; ++i) {
             for (int field = 0; field < field_count; ++field) {
-                line[i].field[field] = row[i].field[field] - value_at(i, 0, 0, field);
+                // Node (i, 0, 0) is entry i.
+                line[i].field[field] = row[i].field[field] - row_[i].field[field] - shift[i][field];
             }
         }
         return with_adjustment(region, 0, 0, line);
@@ -154,11 +157,8 @@ public:
             }
         }
 
-        // What the adjustments add to each field of each node.
         int shift[grid_nodes][field_count]{};
-        for (int index = 0; index < adjustment_count_; ++index) {
-            add_shift(adjustments_[index], shift);
-        }
+        add_shifts(shift);
 
         const int ceiling = largest_value();
         bool fits = true;
@@ -264,31 +264,11 @@ private:
         }
     }
 
-    // What an adjustment adds to a field of node (i, j, k).
-    static constexpr int shift(const adjustment& change, int i, int j, int k, int field) {
-        const int on_line = change.change[i].field[field];
-        if (on_line == 0 || !change.region.contains(i, j, k)) {
-            return 0;
-        }
-        const box& region = change.region;
-        const auto [j_part, j_whole] = falloff(region.from[1], region.to[1], change.line[0], j);
-        const auto [k_part, k_whole] = falloff(region.from[2], region.to[2], change.line[1], k);
-        const int line_spread = spread(i, change.line[0], change.line[1]);
-        const int grey_part = line_spread == 0 ? 1 : std::min(spread(i, j, k), line_spread);
-        const int grey_whole = line_spread == 0 ? 1 : line_spread;
-        return grey_part == 0 ? 0
-                              : scaled(on_line, static_cast<long long>(j_part) * k_part * grey_part,
-                                       static_cast<long long>(j_whole) * k_whole * grey_whole);
-    }
-
-    // What a plane holds at node (i, 0, 0): the first row, plus what the adjustments add.
-    constexpr int value_at(int i, int j, int k, int field) const {
-        require(j == 0 && k == 0, "only the first row is known");
-        int value = row_[i].field[field];
+    // What the adjustments add to each field of each node.
+    constexpr void add_shifts(int (&shift)[grid_nodes][field_count]) const {
         for (int index = 0; index < adjustment_count_; ++index) {
-            value += shift(adjustments_[index], i, j, k, field);
+            add_shift(adjustments_[index], shift);
         }
-        return value;
     }
 
     static constexpr int corner_count = 8;  // bit n of a corner's number: it lies at the far end of axis n

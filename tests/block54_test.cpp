@@ -183,7 +183,8 @@ TEST(Block54, EachFieldRisesAlongItsAxisAndNoNodeStandsOut) {
             }
         });
         // The tables of video/hdrvivid rise with a few local falls; the others rise everywhere.
-        const bool hdrvivid = name.starts_with("T2") && name[2] <= '3';
+        const bool hdrvivid = std::ranges::any_of(std::array{"T20,", "T21,", "T22,", "T23,"},
+                                                  [&](const char* table) { return name.starts_with(table); });
         if (hdrvivid) {
             EXPECT_GE(least_rise, -2);
             EXPECT_GE(falls, 1);

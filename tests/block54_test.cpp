@@ -183,8 +183,8 @@ TEST(Block54, EachFieldRisesAlongItsAxisAndNoNodeStandsOut) {
             }
         });
         // The tables of video/hdrvivid rise with a few local falls; the others rise everywhere.
-        const bool hdrvivid = std::ranges::any_of(std::array{"T20,", "T21,", "T22,", "T23,"},
-                                                  [&](const char* table) { return name.starts_with(table); });
+        const std::string table = name.substr(0, name.find(','));
+        const bool hdrvivid = table == "T20" || table == "T21" || table == "T22" || table == "T23";
         if (hdrvivid) {
             EXPECT_GE(least_rise, -2);
             EXPECT_GE(falls, 1);

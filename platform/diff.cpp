@@ -1,5 +1,6 @@
 #include "diff.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "bounded_copy.h"
@@ -7,10 +8,28 @@
 namespace pq {
 namespace {
 
+// Most stores are a word or two long: those move without a call. Two copies of fixed size cover any length from their
+// size to twice it, overlapping in the middle.
+void store_bytes(unsigned char* to, const unsigned char* from, std::uint32_t length) {
+    if (length > 16) {
+        std::memcpy(to, from, length);
+    } else if (length >= 8) {
+        std::memcpy(to, from, 8);
+        std::memcpy(to + length - 8, from + length - 8, 8);
+    } else if (length >= 4) {
+        std::memcpy(to, from, 4);
+        std::memcpy(to + length - 4, from + length - 4, 4);
+    } else {  // one to three bytes: no store is empty
+        to[0] = from[0];
+        to[length / 2] = from[length / 2];
+        to[length - 1] = from[length - 1];
+    }
+}
+
 void write(chromatix_params& params, const image& content) {
     const unsigned char* source = content.stored_bytes;
     for (const store& run : content.stores) {
-        std::memcpy(params.bytes + run.offset, source, run.length);
+        store_bytes(params.bytes + run.offset, source, run.length);
         source += run.length;
     }
     for (const table_copy& copy : content.copies) {

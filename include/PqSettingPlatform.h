@@ -46,7 +46,8 @@ std::int32_t getPqSettingSize();
 // the copy fails; only the last empties `pqsetting` and logs the error "pqscene copy error!".
 std::int32_t getPqSettingString(const char* pqscene, char* pqsetting);
 
-// Resolves a scene as getPqSetting does, log lines included, and copies the block of `algoName` into `algoBuffer`.
+// Copies the block of `algoName` in the record of a scene into `algoBuffer`. The checks, the walks, the setting name
+// and the log lines are those of getPqSetting, but only that block is resolved, in a record of its own.
 // Returns 0, also for an unknown `algoName`, which copies nothing. Returns -1 if getPqSetting fails, if memory runs
 // out, if the name's extractor is empty (logging the error " function is nullptr"), or if `algoBuffer` is null or
 // smaller than the block, in which case its `algoSize` bytes are cleared.

@@ -31,6 +31,7 @@ static_assert(alignof(chromatix_params) == 1, "a record may lie at any address")
 static_assert(std::is_trivial_v<chromatix_params>);
 
 // Parameter block 6, the auto-white-balance block, which getAlgoPqSetting hands out under "awbAlgo".
+inline constexpr int awb_block_number = 6;
 inline constexpr std::size_t awb_block_offset = 2'563'288;
 inline constexpr std::size_t awb_block_size = 419'776;
 static_assert(awb_block_offset + awb_block_size <= chromatix_params_size);

@@ -1,18 +1,22 @@
 #include "PqSettingPlatform.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <string_view>
 
 #include "bounded_copy.h"
+#include "default_params.h"
 #include "platform_log.h"
 #include "walker.h"
 
-// A macro, so that the line names the function it stands in and the compiler checks the format.
-#define PQ_LOG(level, format, ...)                                                                       \
-    HiLogPrintDictNew(pq::log_type_core, level, log_domain, log_tag, 0, 0, "[%s]: %s:" format, __func__, \
-                      __func__ __VA_OPT__(, ) __VA_ARGS__)
+// Macros, so that the compiler checks the format. A line names the function that it stands in, or `function`.
+#define PQ_LOG_AS(function, level, format, ...)                                                          \
+    HiLogPrintDictNew(pq::log_type_core, level, log_domain, log_tag, 0, 0, "[%s]: %s:" format, function, \
+                      function __VA_OPT__(, ) __VA_ARGS__)
+#define PQ_LOG(level, format, ...) PQ_LOG_AS(__func__, level, format __VA_OPT__(, ) __VA_ARGS__)
 
 namespace {
 
@@ -37,9 +41,27 @@ const char* module_suffix(const char* moduleName) {
     return separator != nullptr && separator[1] != '\0' ? separator + 1 : nullptr;
 }
 
+// The part of the record that a request resolves: the whole of it, or the one block that an algorithm hands out.
+struct record_part {
+    int block;  // every_block, or the number of the block
+    std::size_t offset;
+    std::size_t size;
+};
+
+constexpr int every_block = -1;
+constexpr int no_block = param_block_count;
+
+constexpr record_part whole_record{.block = every_block, .offset = 0, .size = chromatix_params_size};
+constexpr record_part nothing{.block = no_block, .offset = 0, .size = 0};
+// Block 6's layout (setting/blocks/block6.h) is made of the same three values.
+constexpr record_part awb_part{.block = awb_block_number, .offset = awb_block_offset, .size = awb_block_size};
+
+// What each extractor of g_mapGetAlgoPQSetting copies out of a record. A second algorithm takes a line in each table.
+constexpr std::pair<std::string_view, record_part> algo_parts[] = {{"awbAlgo", awb_part}};
+
 }  // namespace
 
-const std::map<std::string, std::uint64_t> g_mapGetAlgoPQSize = {{"awbAlgo", awb_block_size}};
+const std::map<std::string, std::uint64_t> g_mapGetAlgoPQSize = {{"awbAlgo", awb_part.size}};
 const std::map<std::string, algo_setting_fn> g_mapGetAlgoPQSetting = {{"awbAlgo", GetAlgoPQSettingAwb}};
 
 std::int32_t checkParam(const char* uc, const char* pqsetting, const char* moduleName, std::int32_t size) {
@@ -75,9 +97,17 @@ void CutSettingString(const char* uc, std::vector<std::string>& path) {
     } while (!rest.empty());
 }
 
-std::int32_t getPqSetting(const char* uc, char* pqsetting, const char* moduleName, chromatix_params* params,
-                          std::int32_t size) try {
-    pq::block_flags flags = {};
+namespace {
+
+// A request of getPqSetting, as it checks, walks, logs and names the setting; but of the record, only `part` is laid
+// down and written. Every block outside the part starts decided, so that no node writes it.
+std::int32_t request(const char* uc, char* pqsetting, const char* moduleName, chromatix_params* params,
+                     std::int32_t size, const record_part& part) try {
+    constexpr const char* caller = "getPqSetting";
+    pq::block_flags flags;
+    for (int block = 0; block < param_block_count; ++block) {
+        flags[block] = part.block != every_block && part.block != block;
+    }
     if (checkParam(uc, pqsetting, moduleName, size) != success) {
         return failure;
     }
@@ -87,14 +117,18 @@ std::int32_t getPqSetting(const char* uc, char* pqsetting, const char* moduleNam
     pq::scene_path second_path = path;  // a walk consumes its path
 
     std::string name;
-    pq::update_entry(params, path, name, flags, /*diffOnly=*/false);
-    PQ_LOG(pq::log_level_info, " moduleName0:%s, pqsetting %s", moduleName, name.c_str());
+    const bool whole = part.block == every_block;
+    if (!whole && params != nullptr) {
+        std::memcpy(params->bytes + part.offset, pq::default_params.bytes + part.offset, part.size);
+    }
+    pq::update_entry(params, path, name, flags, /*diffOnly=*/!whole);
+    PQ_LOG_AS(caller, pq::log_level_info, " moduleName0:%s, pqsetting %s", moduleName, name.c_str());
 
     if (const char* const suffix = module_suffix(moduleName)) {
         name.clear();
         second_path[1] = suffix;
         pq::update_entry(params, second_path, name, flags, /*diffOnly=*/true);
-        PQ_LOG(pq::log_level_info, " moduleName1:%s, pqsetting %s", suffix, name.c_str());
+        PQ_LOG_AS(caller, pq::log_level_info, " moduleName1:%s, pqsetting %s", suffix, name.c_str());
     }
 
     // Cannot fail: the name holds only keys of the tree, 82 characters at most.
@@ -102,6 +136,19 @@ std::int32_t getPqSetting(const char* uc, char* pqsetting, const char* moduleNam
     return success;
 } catch (const std::bad_alloc&) {
     return failure;
+}
+
+// The part of the record that the extractor of `algoName` copies out, and so all that getAlgoPqSetting resolves.
+record_part part_of(std::string_view algoName) {
+    const auto entry = std::ranges::find(algo_parts, algoName, &std::pair<std::string_view, record_part>::first);
+    return entry != std::end(algo_parts) ? entry->second : nothing;
+}
+
+}  // namespace
+
+std::int32_t getPqSetting(const char* uc, char* pqsetting, const char* moduleName, chromatix_params* params,
+                          std::int32_t size) {
+    return request(uc, pqsetting, moduleName, params, size, whole_record);
 }
 
 std::int32_t getPqSettingSize() {
@@ -121,15 +168,15 @@ std::int32_t getPqSettingString(const char* pqscene, char* pqsetting) {
 
 std::int32_t GetAlgoPQSettingAwb(void* algoBuffer, std::uint32_t algoSize, void* params) {
     const auto* const record = static_cast<const chromatix_params*>(params);
-    const void* const block = record != nullptr ? record->bytes + awb_block_offset : nullptr;
-    return memcpy_s(algoBuffer, algoSize, block, awb_block_size);
+    const void* const block = record != nullptr ? record->bytes + awb_part.offset : nullptr;
+    return memcpy_s(algoBuffer, algoSize, block, awb_part.size);
 }
 
 std::int32_t getAlgoPqSetting(const char* uc, char* pqsetting, const char* moduleName, void* algoBuffer,
                               std::uint32_t algoSize, const std::string& algoName) try {
-    // Not cleared: the request copies the default record over all of it before anything reads it.
+    // Not cleared: the request lays the default down over the part that the extractor reads, and writes no other.
     const std::unique_ptr<chromatix_params> record(new chromatix_params);
-    if (getPqSetting(uc, pqsetting, moduleName, record.get(), record_size) != success) {
+    if (request(uc, pqsetting, moduleName, record.get(), record_size, part_of(algoName)) != success) {
         return failure;
     }
     const auto entry = g_mapGetAlgoPQSetting.find(algoName);

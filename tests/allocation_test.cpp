@@ -1,7 +1,8 @@
-// Requests while memory runs out.
+// What requests do with the memory they allocate: while it runs out, and with a temporary record.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 #include "support.h"
@@ -12,6 +13,19 @@ constexpr long never = -1;
 
 long allocations_before_failure = never;
 long live_allocations = 0;
+
+// Every allocation of a record's size is filled with a mark, and counted where it has lost the mark when it is freed.
+constexpr unsigned char mark = 0xC3;
+const unsigned char* marked_record = nullptr;
+std::size_t unmarked_in_awb_block = 0;
+std::size_t unmarked_elsewhere = 0;
+
+void count_unmarked(const unsigned char* record) {
+    for (std::size_t offset = 0; offset < chromatix_params_size; ++offset) {
+        const bool in_block = offset - awb_block_offset < awb_block_size;
+        (in_block ? unmarked_in_awb_block : unmarked_elsewhere) += record[offset] != mark ? 1 : 0;
+    }
+}
 
 }  // namespace
 
@@ -24,11 +38,19 @@ long live_allocations = 0;
         throw std::bad_alloc();
     }
     ++live_allocations;
+    if (size == chromatix_params_size) {
+        std::memset(memory, mark, size);
+        marked_record = static_cast<const unsigned char*>(memory);
+    }
     return memory;
 }
 
 [[gnu::noinline]] void operator delete(void* memory) noexcept {
     live_allocations -= memory != nullptr ? 1 : 0;
+    if (memory != nullptr && memory == marked_record) {
+        count_unmarked(marked_record);
+        marked_record = nullptr;
+    }
     std::free(memory);
 }
 
@@ -75,6 +97,19 @@ TEST(OutOfMemory, GetAlgoPqSetting) {
     expect_each_failure_is_reported([&](char* name) {
         return getAlgoPqSetting(scene, name, module_name, block.data(), awb_block_size, algorithm);
     });
+}
+
+// The request resolves only the block that the extractor copies out of its temporary record, and leaves the rest as the
+// allocation left it.
+TEST(TemporaryRecord, GetAlgoPqSettingWritesOnlyTheAwbBlock) {
+    std::vector<unsigned char> block(awb_block_size);
+    char name[pqsetting_size];
+    unmarked_in_awb_block = unmarked_elsewhere = 0;
+    ASSERT_EQ(getAlgoPqSetting("video_standardvideo_thirdparty", name, "m090", block.data(), awb_block_size, "awbAlgo"),
+              0);
+    EXPECT_EQ(marked_record, nullptr) << "the temporary record is not freed";
+    EXPECT_GT(unmarked_in_awb_block, 0U);
+    EXPECT_EQ(unmarked_elsewhere, 0U);
 }
 
 }  // namespace

@@ -162,6 +162,44 @@ TEST(Scenes, TheModulesDifferInAFewBlocks) {
     }
 }
 
+// A request's result and the lines that it logs.
+std::pair<std::int32_t, std::vector<std::string>> logged(auto request) {
+    const log_capture log;
+    const std::int32_t result = request();
+    return {result, log.lines};
+}
+
+// getAlgoPqSetting resolves only the block that it hands out, but must answer as a full request of the same scene.
+TEST(Scenes, TheAwbRequestAnswersAsAFullRequest) {
+    constexpr unsigned char pattern = 0x5A;
+    record whole;
+    std::vector<unsigned char> awb(awb_block_size);
+    std::array<char, pqsetting_size> full_name;
+    std::array<char, pqsetting_size> awb_name;
+    for (const char* module_name : {"m060", "m090", "rear_m090"}) {
+        for (const std::string& chain : scene_chains()) {
+            const std::string scene = chain.empty() ? chain : chain.substr(1);
+            SCOPED_TRACE(module_name + chain);
+            std::ranges::fill(whole.params()->bytes, pattern);
+            std::ranges::fill(awb, pattern);
+            full_name.fill(static_cast<char>(pattern));
+            awb_name.fill(static_cast<char>(pattern));
+
+            const auto full = logged([&] {
+                return getPqSetting(scene.c_str(), full_name.data(), module_name, whole.params(),
+                                    chromatix_params_size);
+            });
+            const auto own = logged([&] {
+                return getAlgoPqSetting(scene.c_str(), awb_name.data(), module_name, awb.data(), awb_block_size,
+                                        "awbAlgo");
+            });
+            EXPECT_EQ(own, full);
+            EXPECT_EQ(awb_name, full_name);
+            EXPECT_TRUE(same_bytes(awb, whole.bytes(awb_block_offset, awb_block_size)));
+        }
+    }
+}
+
 TEST(Concurrency, RequestsOnSeparateBuffersDoNotInterfere) {
     struct request {
         const char* module_name;

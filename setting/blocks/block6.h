@@ -19,7 +19,7 @@
 
 namespace pq::block6 {
 
-inline constexpr block_layout layout{.number = 6, .offset = awb_block_offset, .size = awb_block_size};
+inline constexpr block_layout layout{.number = awb_block_number, .offset = awb_block_offset, .size = awb_block_size};
 
 inline constexpr int short_pairs = layout.word_at(2'563'356);
 inline constexpr int triples = layout.word_at(2'563'388);

@@ -1,8 +1,6 @@
 #include "PqSettingPlatform.h"
 
-#include <algorithm>
 #include <cstring>
-#include <iterator>
 #include <memory>
 #include <new>
 #include <string_view>
@@ -140,8 +138,12 @@ std::int32_t request(const char* uc, char* pqsetting, const char* moduleName, ch
 
 // The part of the record that the extractor of `algoName` copies out, and so all that getAlgoPqSetting resolves.
 record_part part_of(std::string_view algoName) {
-    const auto entry = std::ranges::find(algo_parts, algoName, &std::pair<std::string_view, record_part>::first);
-    return entry != std::end(algo_parts) ? entry->second : nothing;
+    for (const auto& [name, part] : algo_parts) {
+        if (name == algoName) {
+            return part;
+        }
+    }
+    return nothing;
 }
 
 }  // namespace

@@ -1,0 +1,32 @@
+// Names a word of a parameter block as the block's tables write it: by slot and word, by another series of the block
+// and word, or by the block's own word; in the slot tables of blocks 43 and 54 by node.
+#pragma once
+
+#include <string>
+
+#include "blocks/canvas.h"
+
+namespace pq::test {
+
+// A word of a block, within a part of it: a slot, an element of a series that the block's header names, or the block
+// itself, for which `part` is empty and `index` is -1.
+struct place {
+    std::string part;  // "slot 3", "low_curves 1" or ""
+    int index;         // of the slot or element
+    int word;          // within it
+    bool in_slot;      // of the block's main series
+};
+
+const block_layout& layout_of(int block);
+
+// `word` counts the words of the block.
+place place_of(int block, int word);
+
+// "slot 3, word 7", "low_curves 1, word 12", "word 8"; "slot 12, row 4, column 40" in block 43 and
+// "slot 3, plane 1, node (4, 16, 0)" in block 54.
+std::string name_of(int block, const place& where);
+
+// Whether the block's slots are tables of nodes, one word each.
+bool has_node_tables(int block);
+
+}  // namespace pq::test

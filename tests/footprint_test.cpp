@@ -484,6 +484,9 @@ std::set<int> all_blocks_but(std::initializer_list<int> exceptions) {
     return blocks;
 }
 
+// Nodes that write an image, in each module; the scene recipe of the README says when a new node raises it.
+constexpr std::size_t nodes_with_images_per_module = 24;
+
 TEST(Diff, DecidesWhatItWritesAndWhatItClaims) {
     std::map<node_update*, std::set<int>> writes;
     for (const footprint& row : footprints()) {
@@ -493,7 +496,7 @@ TEST(Diff, DecidesWhatItWritesAndWhatItClaims) {
             }
         }
     }
-    ASSERT_EQ(writes.size(), 48U);
+    ASSERT_EQ(writes.size(), 2 * nodes_with_images_per_module);
 
     const std::set<int> closed = all_blocks_but({2, 7, 8, 9, 10, 11, 12, 18, 44, 49, 68, 69, 70});
     const std::pair<nodes, std::set<int>> claims[] = {

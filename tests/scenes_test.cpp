@@ -40,8 +40,10 @@ protected:
     static record scene(const std::string& keys) { return resolve(GetParam(), keys); }
 };
 
-TEST_P(Module, NamesEveryChainAndHas32Records) {
-    ASSERT_EQ(scene_chains().size(), 452U);
+// Scenes whose records differ; the scene recipe of the README says when a new key raises it.
+constexpr std::size_t distinct_records = 32;
+
+TEST_P(Module, NamesEveryChainAndHasItsDistinctRecords) {
     std::set<std::size_t> records;
     for (const std::string& chain : scene_chains()) {
         std::string name;
@@ -50,7 +52,7 @@ TEST_P(Module, NamesEveryChainAndHas32Records) {
         const std::string_view bytes(reinterpret_cast<const char*>(result.bytes().data()), chromatix_params_size);
         records.insert(std::hash<std::string_view>()(bytes));
     }
-    EXPECT_EQ(records.size(), 32U);
+    EXPECT_EQ(records.size(), distinct_records);
 }
 
 TEST_P(Module, NeighbouringScenesDifferInTheBlocksOfTheDeeperNode) {

@@ -107,14 +107,15 @@ TEST(Block54, AMappingMeetsItsControlValues) {
 }
 
 TEST(Block54, AnAdjustmentChangesTheNodesOfItsBoxButTheGreyOnes) {
-    const block54::box region{{4, 0, 2}, {12, 6, 9}};
+    using block54::box, block54::peak, block54::change;
+    const box region{{4, 0, 2}, {12, 6, 9}};
     block54::ramp straight{};
     for (int node = 0; node < 17; ++node) {
         straight[node] = std::min(64 * node, 1023);
     }
     const block54::mapping base{straight};
     const plane before = plane_of(block54::make_lut(base), 0);
-    const plane after = plane_of(block54::make_lut(base.adjusted(region, {12, 0, 2}, {-30, 9, 0})), 0);
+    const plane after = plane_of(block54::make_lut(base.adjusted(region, peak{12, 0, 2}, change{-30, 9, 0})), 0);
     for_each_node([&](triple node) {
         const triple was = at(before, node);
         const triple is = at(after, node);
@@ -136,15 +137,16 @@ TEST(Block54, AnAdjustmentChangesTheNodesOfItsBoxButTheGreyOnes) {
     for (int node = 0; node < 17; ++node) {
         row[node] = {std::min(64 * node, 1023) + (node >= 3 && node <= 15 ? 5 : 0), 0, 0};
     }
-    const plane with_row = plane_of(block54::make_lut(base.adjusted({{3, 0, 0}, {15, 4, 4}}, row)), 0);
+    const plane with_row = plane_of(block54::make_lut(base.adjusted(box{{3, 0, 0}, {15, 4, 4}}, row)), 0);
     EXPECT_EQ(at(with_row, {9, 0, 0}), (triple{581, 0, 0}));
-    const plane moved = plane_of(block54::make_lut(base.adjusted({{9, 0, 0}, {9, 16, 16}}, {9, 9, 9}, {1, 0, 0})), 0);
+    const plane moved =
+        plane_of(block54::make_lut(base.adjusted(box{{9, 0, 0}, {9, 16, 16}}, peak{9, 9, 9}, change{1, 0, 0})), 0);
     EXPECT_EQ(at(moved, {9, 9, 9}), (triple{577, 576, 576}));
     EXPECT_EQ(at(moved, {9, 16, 0}), (triple{577, 1023, 0}));
 
-    EXPECT_THROW(base.adjusted(region, {13, 0, 2}, {1, 0, 0}), std::logic_error) << "the peak lies outside";
-    EXPECT_THROW(base.adjusted(region, {12, 0, 2}, {0, 0, 0}), std::logic_error) << "nothing changes";
-    EXPECT_THROW(block54::make_plane(base.adjusted(region, {12, 0, 2}, {0, -1, 0})), std::logic_error)
+    EXPECT_THROW(base.adjusted(region, peak{13, 0, 2}, change{1, 0, 0}), std::logic_error) << "the peak lies outside";
+    EXPECT_THROW(base.adjusted(region, peak{12, 0, 2}, change{0, 0, 0}), std::logic_error) << "nothing changes";
+    EXPECT_THROW(block54::make_plane(base.adjusted(region, peak{12, 0, 2}, change{0, -1, 0})), std::logic_error)
         << "field 1 falls below zero where j is 0";
 }
 

@@ -10,7 +10,8 @@ using namespace block54;
 
 // clang-format off
 
-// The grey axes, named for the first table that has them.
+// The grey axes, named for the first table that has them. t13_grey is also that of T20 to T23, t14_grey of T15,
+// t16_grey of T17, t18_grey of T19, T30 and T31, and t28_grey of T29.
 constexpr ramp t12_grey =
     {0, 58, 135, 202, 266, 330, 393, 454, {515, 514, 514}, 567,             628, 689, 752, 815, 879, 945, 1022};
 constexpr ramp t13_grey =
@@ -119,9 +120,9 @@ constinit const block54_lut T23 = make_lut(t21_shape
     // nominal: a smaller step after node 3
     .adjusted(box{{ 4, 0, 0}, { 4, 14,  8}}, peak{ 4, 0,  0}, change{-1,  0,  0}));
 
-// video/standardvideo. T25 is T24 but for 2,834 entries, the least of these four; T26 is T25 but for 4,353, the most, and
-// returns to T24 in the box of node (2, 0, 0); T27 is T25 but for its first nodes and a corner of field 2. The counts
-// are those of the boxes, less the grey nodes in them.
+// video/standardvideo. T25 is T24 but for 2,834 entries, the least of these four; T26 is T25 but for 4,353, the most,
+// and returns to T24 in the box of node (2, 0, 0); T27 is T25 but for its first nodes and a corner of field 2. The
+// counts are those of the boxes, less the grey nodes in them.
 
 constinit const block54_lut T24 = make_lut(slot1_shape);
 

@@ -3,8 +3,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
+#include <iomanip>
 #include <map>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -107,14 +110,15 @@ TEST(Block54, AMappingMeetsItsControlValues) {
 }
 
 TEST(Block54, AnAdjustmentChangesTheNodesOfItsBoxButTheGreyOnes) {
-    const block54::box region{{4, 0, 2}, {12, 6, 9}};
+    using block54::box, block54::peak, block54::change;
+    const box region{{4, 0, 2}, {12, 6, 9}};
     block54::ramp straight{};
     for (int node = 0; node < 17; ++node) {
         straight[node] = std::min(64 * node, 1023);
     }
     const block54::mapping base{straight};
     const plane before = plane_of(block54::make_lut(base), 0);
-    const plane after = plane_of(block54::make_lut(base.adjusted(region, {12, 0, 2}, {-30, 9, 0})), 0);
+    const plane after = plane_of(block54::make_lut(base.adjusted(region, peak{12, 0, 2}, change{-30, 9, 0})), 0);
     for_each_node([&](triple node) {
         const triple was = at(before, node);
         const triple is = at(after, node);
@@ -136,15 +140,16 @@ TEST(Block54, AnAdjustmentChangesTheNodesOfItsBoxButTheGreyOnes) {
     for (int node = 0; node < 17; ++node) {
         row[node] = {std::min(64 * node, 1023) + (node >= 3 && node <= 15 ? 5 : 0), 0, 0};
     }
-    const plane with_row = plane_of(block54::make_lut(base.adjusted({{3, 0, 0}, {15, 4, 4}}, row)), 0);
+    const plane with_row = plane_of(block54::make_lut(base.adjusted(box{{3, 0, 0}, {15, 4, 4}}, row)), 0);
     EXPECT_EQ(at(with_row, {9, 0, 0}), (triple{581, 0, 0}));
-    const plane moved = plane_of(block54::make_lut(base.adjusted({{9, 0, 0}, {9, 16, 16}}, {9, 9, 9}, {1, 0, 0})), 0);
+    const plane moved =
+        plane_of(block54::make_lut(base.adjusted(box{{9, 0, 0}, {9, 16, 16}}, peak{9, 9, 9}, change{1, 0, 0})), 0);
     EXPECT_EQ(at(moved, {9, 9, 9}), (triple{577, 576, 576}));
     EXPECT_EQ(at(moved, {9, 16, 0}), (triple{577, 1023, 0}));
 
-    EXPECT_THROW(base.adjusted(region, {13, 0, 2}, {1, 0, 0}), std::logic_error) << "the peak lies outside";
-    EXPECT_THROW(base.adjusted(region, {12, 0, 2}, {0, 0, 0}), std::logic_error) << "nothing changes";
-    EXPECT_THROW(block54::make_plane(base.adjusted(region, {12, 0, 2}, {0, -1, 0})), std::logic_error)
+    EXPECT_THROW(base.adjusted(region, peak{13, 0, 2}, change{1, 0, 0}), std::logic_error) << "the peak lies outside";
+    EXPECT_THROW(base.adjusted(region, peak{12, 0, 2}, change{0, 0, 0}), std::logic_error) << "nothing changes";
+    EXPECT_THROW(block54::make_plane(base.adjusted(region, peak{12, 0, 2}, change{0, -1, 0})), std::logic_error)
         << "field 1 falls below zero where j is 0";
 }
 
@@ -391,6 +396,80 @@ TEST(Block54, TheDefaultSharesSomePlanesWithTheTablesAndHasSevenOfItsOwn) {
     }
     EXPECT_EQ(slots, "00 ab cI 0d 0I e0 ff II gg 99 ");
     EXPECT_EQ(default_record().read<triple>(block_offset), (triple{0, 0, 0}));
+}
+
+// A digest of each table and of each slot of the default. An edit to a shape changes the digests of all the tables that
+// it reaches, which block54_shapes.h lists, and this test names them; after an edit that is meant, take the new digests
+// from its failure.
+TEST(Block54, EachTableKeepsItsDigest) {
+    // clang-format off
+    const std::map<std::string, std::uint64_t> digests = {
+        {"T12", 0xd7542aacba8c1e8d},
+        {"T13", 0xb2e0e2eb345d10fb},
+        {"T14", 0x8a56bd45a3ff2747},
+        {"T15", 0xc958d752d521e211},
+        {"T16", 0x20205d89df1e9a4d},
+        {"T17", 0xe474b35277912133},
+        {"T18", 0x3392ffb864de5587},
+        {"T19", 0x79762a4cf7267081},
+        {"T20", 0x4c336f91d9e9f42b},
+        {"T21", 0x60951c2d200d2545},
+        {"T22", 0xc26b2bab62195bf5},
+        {"T23", 0x73d3d008bcf9ec37},
+        {"T24", 0x901c832e49746aeb},
+        {"T25", 0x59c68cbaafc79d13},
+        {"T26", 0x4e7cebc856491937},
+        {"T27", 0xd82865673152c923},
+        {"T28", 0x959965c54963d6a5},
+        {"T29", 0xfb74541738b140f7},
+        {"T30", 0x81e213b928d1450f},
+        {"T31", 0x86e05018b6f04c01},
+        {"block54_lut_identity", 0xf76e83c37e3d6da3},
+        {"block54_lut_module_slot1", 0xebc4673a93065fc1},
+        {"block54_lut_module_slot2", 0x145f69927243478f},
+        {"block54_lut_module_slot5", 0x3273c80ce36a435f},
+        {"block54_lut_module_slot6", 0x0eb6716d36883c05},
+        {"block54_lut_slot0", 0xf48fd6f8c75ac8a3},
+        {"block54_lut_slot3", 0xf58862691fc4d64b},
+        {"block54_lut_slot4", 0x454d5a2bad47d4ad},
+        {"block54_lut_slot7", 0xa9474353df6adf01},
+        {"block54_lut_slot8", 0x547f56f02261b7c7},
+        {"block54_lut_slot9", 0x94c903b107d2cef3},
+        {"default slot 0", 0xf48fd6f8c75ac8a3},
+        {"default slot 1", 0x3123341dc3aa0aa8},
+        {"default slot 2", 0x36884ddd2335b079},
+        {"default slot 3", 0xee0ceba78d21a7c1},
+        {"default slot 4", 0x5cf2ca9989c13459},
+        {"default slot 5", 0x3919d670d7b14245},
+        {"default slot 6", 0x9cff64204fc8838b},
+        {"default slot 7", 0xf76e83c37e3d6da3},
+        {"default slot 8", 0x846d3da8f26f0343},
+        {"default slot 9", 0x94c903b107d2cef3},
+    };
+    // clang-format on
+    std::map<std::string, block54_lut> current;
+    for (const auto& [name, table] : tables) {
+        current[name] = *table;
+    }
+    for (int slot = 0; slot < 10; ++slot) {
+        current["default slot " + std::to_string(slot)] = slot_of(default_record(), slot);
+    }
+    std::string changed;
+    std::ostringstream listing;
+    for (const auto& [name, table] : current) {
+        std::uint64_t digest = 0xcbf2'9ce4'8422'2325;  // FNV-1a over the words
+        for (const std::uint32_t word : table) {
+            digest = (digest ^ word) * 0x100'0000'01b3;
+        }
+        listing << "        {\"" << name << "\", 0x" << std::hex << std::setw(16) << std::setfill('0') << digest
+                << "},\n";
+        const auto expected = digests.find(name);
+        if (expected == digests.end() || expected->second != digest) {
+            changed += (changed.empty() ? "" : ", ") + name;
+        }
+    }
+    EXPECT_EQ(digests.size(), current.size());
+    EXPECT_EQ(changed, "") << "the digests are now:\n" << listing.str();
 }
 
 TEST(Block54, TheSecondCopyKeepsTheDefault) {

@@ -34,14 +34,18 @@ constexpr void paint_default(canvas block) {
     const plane unchanged = make_plane(identity);
     const plane slot0 = make_plane(slot0_shape);
     // Slot 9 with one field lowered by 1 off grey, or raised near (0, 16, 0).
-    const plane lower_0 = make_plane(slot9_shape.adjusted({{1, 0, 0}, {16, 16, 16}}, {16, 16, 0}, {-1, 0, 0}));
-    const plane lower_1 = make_plane(slot9_shape.adjusted({{0, 1, 0}, {16, 16, 16}}, {0, 16, 0}, {0, -1, 0}));
-    const plane lower_2 = make_plane(slot9_shape.adjusted({{0, 0, 1}, {16, 16, 16}}, {0, 0, 16}, {0, 0, -1}));
-    const plane raised = make_plane(slot9_shape.adjusted({{0, 2, 0}, {8, 16, 4}}, {0, 16, 0}, {16, 0, 0}));
+    const plane lower_0 =
+        make_plane(slot9_shape.adjusted(box{{1, 0, 0}, {16, 16, 16}}, peak{16, 16, 0}, change{-1, 0, 0}));
+    const plane lower_1 =
+        make_plane(slot9_shape.adjusted(box{{0, 1, 0}, {16, 16, 16}}, peak{0, 16, 0}, change{0, -1, 0}));
+    const plane lower_2 =
+        make_plane(slot9_shape.adjusted(box{{0, 0, 1}, {16, 16, 16}}, peak{0, 0, 16}, change{0, 0, -1}));
+    const plane raised = make_plane(slot9_shape.adjusted(box{{0, 2, 0}, {8, 16, 4}}, peak{0, 16, 0}, change{16, 0, 0}));
     const plane slot6 = make_plane(leaking(slot0_shape, 1022, 40));
-    const plane slot8 = make_plane(slot2_shape.adjusted({{0, 10, 0}, {9, 16, 11}}, {0, 16, 0}, {0, -2, 0}));
-    const plane slot3 =
-        make_plane(leaking(identity, 1023, 128).adjusted({{0, 1, 0}, {12, 16, 16}}, {0, 16, 0}, {8, 0, 0}));
+    const plane slot8 =
+        make_plane(slot2_shape.adjusted(box{{0, 10, 0}, {9, 16, 11}}, peak{0, 16, 0}, change{0, -2, 0}));
+    const plane slot3 = make_plane(
+        leaking(identity, 1023, 128).adjusted(box{{0, 1, 0}, {12, 16, 16}}, peak{0, 16, 0}, change{8, 0, 0}));
     block.slot(0).row(0, interleave(slot0, slot0));
     block.slot(1).row(0, interleave(raised, lower_2));
     block.slot(2).row(0, interleave(lower_1, unchanged));

@@ -10,7 +10,8 @@ using namespace block54;
 
 // clang-format off
 
-// The grey axes, named for the first table that has them.
+// The grey axes, named for the first table that has them. t13_grey is also that of T20 to T23, t14_grey of T15,
+// t16_grey of T17, t18_grey of T19, T30 and T31, and t28_grey of T29.
 constexpr ramp t12_grey =
     {0, 58, 135, 202, 266, 330, 393, 454, {515, 514, 514}, 567,             628, 689, 752, 815, 879, 945, 1022};
 constexpr ramp t13_grey =
@@ -37,19 +38,19 @@ constexpr mapping t20_shape = slot1_shape.with_grey(t13_grey).through({
     {{ 1, 0,  0}, { 67,   1,   1}},
     {{16, 0,  0}, {979,  68, 180}},
     {{ 0, 0, 16}, {112, 199, 963}}})
-    .adjusted({{16, 16, 1}, {16, 16, 1}}, {16, 16, 1}, {  0, 0, -16})   // nominal: a local fall of field 2
-    .adjusted({{ 1, 16, 16}, { 1, 16, 16}}, { 1, 16, 16}, {-18, 0, 0});  // and of field 0
+    .adjusted(box{{16, 16, 1}, {16, 16, 1}}, peak{16, 16, 1}, change{  0, 0, -16})   // nominal: a local fall of field 2
+    .adjusted(box{{ 1, 16, 16}, { 1, 16, 16}}, peak{ 1, 16, 16}, change{-18, 0, 0});  // and of field 0
 
 constexpr mapping t21_shape = t20_shape
-    .adjusted({{9, 0, 0}, {16, 14, 10}}, {16, 0,  0}, {-2, -4, 59})
-    .adjusted({{0, 0, 5}, { 8, 13, 16}}, { 0, 0, 16}, { 2, -1,  0});
+    .adjusted(box{{9, 0, 0}, {16, 14, 10}}, peak{16, 0,  0}, change{-2, -4, 59})
+    .adjusted(box{{0, 0, 5}, { 8, 13, 16}}, peak{ 0, 0, 16}, change{ 2, -1,  0});
 
 // video/standardvideo. Fields 1 and 2 of the first rows are nominal.
 constexpr mapping t25_shape = slot1_shape
-    .adjusted({{ 2, 0,  0}, { 2, 13,  8}}, slot2_row)
-    .adjusted({{ 5, 0,  0}, {15, 14, 14}}, slot2_row)
-    .adjusted({{16, 0,  0}, {16,  9,  9}}, slot2_row)
-    .adjusted({{ 0, 0, 11}, { 1, 11, 16}}, {0, 0, 16}, {2, -1, 0});
+    .adjusted(box{{ 2, 0,  0}, { 2, 13,  8}}, slot2_row)
+    .adjusted(box{{ 5, 0,  0}, {15, 14, 14}}, slot2_row)
+    .adjusted(box{{16, 0,  0}, {16,  9,  9}}, slot2_row)
+    .adjusted(box{{ 0, 0, 11}, { 1, 11, 16}}, peak{0, 0, 16}, change{2, -1, 0});
 
 constexpr ramp t26_row = {0,
     { 68,  1,   2}, {144,  4,   4}, {230,  9,   8}, {331, 10,  20},
@@ -106,38 +107,40 @@ constinit const block54_lut T20 = make_lut(t20_shape);
 constinit const block54_lut T21 = make_lut(t21_shape);
 
 constinit const block54_lut T22 = make_lut(t20_shape
-    .adjusted({{4, 0, 0}, {16, 15, 16}}, {16, 0,  0}, { 0,  5, -23})
-    .adjusted({{0, 0, 4}, { 6, 12, 16}}, { 0, 0, 16}, {-3, -1,   0})
-    .adjusted({{9, 0, 0}, { 9, 16, 11}}, { 9, 9,  9}, { 1,  0,   0})   // grey node 9 of field 0
-    .adjusted({{4, 0, 0}, { 4, 15, 16}}, { 4, 0,  0}, {-1,  0,   0}));  // nominal: a smaller step after node 3
+    .adjusted(box{{4, 0, 0}, {16, 15, 16}}, peak{16, 0,  0}, change{ 0,  5, -23})
+    .adjusted(box{{0, 0, 4}, { 6, 12, 16}}, peak{ 0, 0, 16}, change{-3, -1,   0})
+    .adjusted(box{{9, 0, 0}, { 9, 16, 11}}, peak{ 9, 9,  9}, change{ 1,  0,   0})  // grey node 9 of field 0
+    // nominal: a smaller step after node 3
+    .adjusted(box{{4, 0, 0}, { 4, 15, 16}}, peak{ 4, 0,  0}, change{-1,  0,   0}));
 
 constinit const block54_lut T23 = make_lut(t21_shape
-    .adjusted({{ 1, 0, 0}, { 8, 14,  8}}, { 1, 0,  0}, {-1,  0,  1})
-    .adjusted({{ 0, 0, 9}, {14, 15, 16}}, { 0, 0, 16}, { 1, -1,  0})
-    .adjusted({{ 9, 0, 0}, { 9, 16, 16}}, { 9, 9,  9}, { 1,  0,  0})   // grey node 9 of field 0
-    .adjusted({{ 4, 0, 0}, { 4, 14,  8}}, { 4, 0,  0}, {-1,  0,  0}));  // nominal: a smaller step after node 3
+    .adjusted(box{{ 1, 0, 0}, { 8, 14,  8}}, peak{ 1, 0,  0}, change{-1,  0,  1})
+    .adjusted(box{{ 0, 0, 9}, {14, 15, 16}}, peak{ 0, 0, 16}, change{ 1, -1,  0})
+    .adjusted(box{{ 9, 0, 0}, { 9, 16, 16}}, peak{ 9, 9,  9}, change{ 1,  0,  0})  // grey node 9 of field 0
+    // nominal: a smaller step after node 3
+    .adjusted(box{{ 4, 0, 0}, { 4, 14,  8}}, peak{ 4, 0,  0}, change{-1,  0,  0}));
 
-// video/standardvideo. T25 is T24 but for 2,834 entries, the least of these four; T26 is T25 but for 4,353, the most, and
-// returns to T24 in the box of node (2, 0, 0); T27 is T25 but for its first nodes and a corner of field 2. The counts
-// are those of the boxes, less the grey nodes in them.
+// video/standardvideo. T25 is T24 but for 2,834 entries, the least of these four; T26 is T25 but for 4,353, the most,
+// and returns to T24 in the box of node (2, 0, 0); T27 is T25 but for its first nodes and a corner of field 2. The
+// counts are those of the boxes, less the grey nodes in them.
 
 constinit const block54_lut T24 = make_lut(slot1_shape);
 
 constinit const block54_lut T25 = make_lut(t25_shape);
 
 constinit const block54_lut T26 = make_lut(t25_shape
-    .adjusted({{ 2, 0, 0}, { 2, 13,  8}}, t26_row)
-    .adjusted({{ 1, 0, 0}, { 1, 15,  5}}, t26_row)
-    .adjusted({{ 3, 0, 0}, {15, 16, 16}}, t26_row)
-    .adjusted({{16, 0, 0}, {16, 15, 15}}, t26_row)
-    .adjusted({{ 0, 0, 8}, { 0,  6, 16}}, { 0,  0, 16}, {-5,  0, 0})
-    .adjusted({{ 3, 0, 9}, {16,  2, 16}}, {16,  0, 16}, { 0, -3, 6})
-    .adjusted({{ 0, 1, 0}, { 0, 15,  3}}, { 0, 15,  0}, { 0,  0, 1})   // nominal, with the next
-    .adjusted({{ 0, 1, 4}, { 0,  7,  4}}, { 0,  1,  4}, { 0,  0, 1}));
+    .adjusted(box{{ 2, 0, 0}, { 2, 13,  8}}, t26_row)
+    .adjusted(box{{ 1, 0, 0}, { 1, 15,  5}}, t26_row)
+    .adjusted(box{{ 3, 0, 0}, {15, 16, 16}}, t26_row)
+    .adjusted(box{{16, 0, 0}, {16, 15, 15}}, t26_row)
+    .adjusted(box{{ 0, 0, 8}, { 0,  6, 16}}, peak{ 0,  0, 16}, change{-5,  0, 0})
+    .adjusted(box{{ 3, 0, 9}, {16,  2, 16}}, peak{16,  0, 16}, change{ 0, -3, 6})
+    .adjusted(box{{ 0, 1, 0}, { 0, 15,  3}}, peak{ 0, 15,  0}, change{ 0,  0, 1})   // nominal, with the next
+    .adjusted(box{{ 0, 1, 4}, { 0,  7,  4}}, peak{ 0,  1,  4}, change{ 0,  0, 1}));
 
 constinit const block54_lut T27 = make_lut(t25_shape
-    .adjusted({{ 1, 0,  0}, {11, 15, 15}}, slot6_row)
-    .adjusted({{ 0, 0, 13}, { 0, 14, 16}}, { 0, 0, 16}, { 1, -1, 0}));
+    .adjusted(box{{ 1, 0,  0}, {11, 15, 15}}, slot6_row)
+    .adjusted(box{{ 0, 0, 13}, { 0, 14, 16}}, peak{ 0, 0, 16}, change{ 1, -1, 0}));
 
 // video/standardvideo/thirdparty
 
@@ -157,11 +160,11 @@ constinit const block54_lut T29 = make_lut(slot2_shape.with_grey(t28_grey).throu
 constexpr box corner_of_field_2{{0, 0, 11}, {9, 14, 16}};
 
 constinit const block54_lut T30 = make_lut(t18_shape
-    .adjusted(corner_of_field_2, {0, 0, 16}, {1, 1, -1}));
+    .adjusted(corner_of_field_2, peak{0, 0, 16}, change{1, 1, -1}));
 
 constinit const block54_lut T31 = make_lut(t19_shape
-    .adjusted(corner_of_field_2, {0, 0, 16}, {1, 1, -1})
-    .adjusted({{10, 0, 13}, {10, 3, 16}}, {10, 0, 16}, {1, 1, -1}));
+    .adjusted(corner_of_field_2, peak{0, 0, 16}, change{1, 1, -1})
+    .adjusted(box{{10, 0, 13}, {10, 3, 16}}, peak{10, 0, 16}, change{1, 1, -1}));
 // clang-format on
 
 }  // namespace pq

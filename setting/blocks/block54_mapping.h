@@ -11,11 +11,16 @@
 //
 // A table that differs from another only in places is that table `adjusted` over boxes of nodes, as a grid is edited by
 // hand. An adjustment names a box, a line of the box along axis 0, and the change on that line: either a change at one
-// node, which falls off linearly towards the ends of the line, or a new first row. Away from the line the change falls
-// off linearly in j and k towards the faces of the box, and towards grey, in proportion to how far a node lies from the
-// grey axis compared with the node of the line. A field that changes on the line changes by at least 1 at every node of
-// the box, and nothing changes outside it; grey nodes keep their colour unless the line passes through one. So two
-// tables differ exactly at the nodes of the boxes, less the grey nodes in them.
+// node of the line, its peak, which falls off linearly towards the ends of the line, or a new first row:
+//
+//     shape.adjusted(box{{3, 0, 0}, {9, 13, 14}}, peak{8, 0, 0}, change{-3, 0, 0})    field 0 of (8, 0, 0) lowered by 3
+//     shape.adjusted(box{{2, 0, 0}, {2, 13, 8}}, row)                                  node (2, 0, 0) given row[2]
+//
+// Away from the line the change falls off linearly in j and k towards the faces of the box, and towards grey, in
+// proportion to how far a node lies from the grey axis compared with the node of the line. A field that changes on the
+// line changes by at least 1 at every node of the box, and nothing changes outside it; grey nodes keep their colour
+// unless the line passes through one. So two tables differ exactly at the nodes of the boxes, less the grey nodes in
+// them.
 #pragma once
 
 #include <algorithm>
@@ -49,15 +54,34 @@ struct control_point {
     colour value;
 };
 
-// The nodes from `from` to `to` on each axis, both included.
+// The nodes from `from` to `to` on each axis, both included. The constructors of these three types are explicit, so
+// that a call of `adjusted` names each of its arguments.
 struct box {
-    int from[field_count];
-    int to[field_count];
+    int from[field_count]{};
+    int to[field_count]{};
+
+    constexpr box() = default;
+    explicit constexpr box(const int (&first)[field_count], const int (&last)[field_count])
+        : from{first[0], first[1], first[2]}, to{last[0], last[1], last[2]} {}
 
     constexpr bool contains(int i, int j, int k) const {
         return from[0] <= i && i <= to[0] && from[1] <= j && j <= to[1] && from[2] <= k && k <= to[2];
     }
     constexpr bool contains(const int (&node)[field_count]) const { return contains(node[0], node[1], node[2]); }
+};
+
+// The node of a box at which an adjustment takes its whole change.
+struct peak {
+    int node[field_count];
+
+    explicit constexpr peak(int i, int j, int k) : node{i, j, k} {}
+};
+
+// What an adjustment adds to the fields at its peak.
+struct change {
+    colour fields;
+
+    explicit constexpr change(int first, int second, int third) : fields(first, second, third) {}
 };
 
 class mapping {
@@ -111,17 +135,17 @@ public:
         return result.with_row(result.row_);
     }
 
-    // Changes `region` around `peak` by `change`, which falls off towards the faces of the box and towards grey.
-    constexpr mapping adjusted(const box& region, const int (&peak)[field_count], colour change) const {
-        require(region.contains(peak), "the peak lies outside its box");
+    // Changes `region` by `by` at node `at`, and by less towards the faces of the box and towards grey.
+    constexpr mapping adjusted(const box& region, const peak& at, const change& by) const {
+        require(region.contains(at.node), "the peak lies outside its box");
         ramp line{};
         for (int i = region.from[0]; i <= region.to[0]; ++i) {
-            const auto [part, whole] = falloff(region.from[0], region.to[0], peak[0], i);
+            const auto [part, whole] = falloff(region.from[0], region.to[0], at.node[0], i);
             for (int field = 0; field < field_count; ++field) {
-                line[i].field[field] = scaled(change.field[field], part, whole);
+                line[i].field[field] = scaled(by.fields.field[field], part, whole);
             }
         }
-        return with_adjustment(region, peak[1], peak[2], line);
+        return with_adjustment(region, at.node[1], at.node[2], line);
     }
 
     // Gives the first row of `region`, nodes (i, 0, 0), the colours of `row`, and lets the change fall off over the
@@ -189,22 +213,22 @@ private:
     struct adjustment {
         box region{};
         int line[2]{};  // j and k of the line
-        ramp change{};  // on the line, by i
+        ramp along{};   // the change on the line, by i
     };
 
-    constexpr mapping with_adjustment(const box& region, int line_j, int line_k, const ramp& change) const {
+    constexpr mapping with_adjustment(const box& region, int line_j, int line_k, const ramp& along) const {
         require(adjustment_count_ < max_adjustments, "too many adjustments");
         for (int axis = 0; axis < field_count; ++axis) {
             require(0 <= region.from[axis] && region.from[axis] <= region.to[axis] && region.to[axis] <= last_node,
                     "not a box of the grid");
         }
         for (int i = region.from[0]; i <= region.to[0]; ++i) {
-            const colour& step = change[i];
+            const colour& step = along[i];
             require(step.field[0] != 0 || step.field[1] != 0 || step.field[2] != 0,
                     "a node of the box would not change");
         }
         mapping result = *this;
-        result.adjustments_[result.adjustment_count_++] = {region, {line_j, line_k}, change};
+        result.adjustments_[result.adjustment_count_++] = {region, {line_j, line_k}, along};
         return result;
     }
 
@@ -217,30 +241,30 @@ private:
         const int span = (node < peak ? peak - from : to - peak) + 1;
         return {span - (node < peak ? peak - node : node - peak), span};
     }
-    // change * part / whole, rounded away from zero.
-    static constexpr int scaled(int change, long long part, long long whole) {
-        const long long size = change < 0 ? -change : change;
+    // amount * part / whole, rounded away from zero.
+    static constexpr int scaled(int amount, long long part, long long whole) {
+        const long long size = amount < 0 ? -amount : amount;
         const auto magnitude = static_cast<int>((size * part + whole - 1) / whole);
-        return change < 0 ? -magnitude : magnitude;
+        return amount < 0 ? -magnitude : magnitude;
     }
     static constexpr int spread(int i, int j, int k) {
         return std::max(std::max(i, j), k) - std::min(std::min(i, j), k);
     }
 
     // Adds what an adjustment gives the nodes of its box. Plain arrays and no calls, as in `draw`.
-    static constexpr void add_shift(const adjustment& change, int (&shift)[grid_nodes][field_count]) {
-        const box& region = change.region;
+    static constexpr void add_shift(const adjustment& edit, int (&shift)[grid_nodes][field_count]) {
+        const box& region = edit.region;
         int j_share[axis_nodes][2]{};
         int k_share[axis_nodes][2]{};
         int line_spread[axis_nodes]{};
         for (int node = 0; node < axis_nodes; ++node) {
-            const share j = falloff(region.from[1], region.to[1], change.line[0], node);
-            const share k = falloff(region.from[2], region.to[2], change.line[1], node);
+            const share j = falloff(region.from[1], region.to[1], edit.line[0], node);
+            const share k = falloff(region.from[2], region.to[2], edit.line[1], node);
             j_share[node][0] = j.part;
             j_share[node][1] = j.whole;
             k_share[node][0] = k.part;
             k_share[node][1] = k.whole;
-            line_spread[node] = spread(node, change.line[0], change.line[1]);
+            line_spread[node] = spread(node, edit.line[0], edit.line[1]);
         }
         const int width = region.to[0] - region.from[0] + 1;
         const int depth = region.to[1] - region.from[1] + 1;
@@ -256,7 +280,7 @@ private:
             const long long whole = static_cast<long long>(j_share[j][1]) * k_share[k][1] * std::max(line, 1);
             int* const out = shift[i + axis_nodes * (j + axis_nodes * k)];
             for (int field = 0; field < field_count; ++field) {
-                const int on_line = change.change[i].field[field];
+                const int on_line = edit.along[i].field[field];
                 const int sign = static_cast<int>(on_line > 0) - static_cast<int>(on_line < 0);
                 const long long size = static_cast<long long>(sign) * on_line;
                 out[field] += sign * static_cast<int>((size * part + whole - 1) / whole);

@@ -25,7 +25,7 @@ constexpr mapping leaking(const mapping& base, int top, int leak) {
 }
 
 // The grids that no scene's table holds are nominal and not calibrated. Their shapes and boxes are chosen so that a
-// scene that writes the block changes the stated number of its bytes: 273,635 for the module nodes and 250,875 for
+// scene that writes the block changes just so many of its bytes: 273,635 for the module nodes and 250,875 for
 // the modes of m060. Slots 1, 2, 5 and 6 serve the difference of the two, slots 3 and 8 their sum.
 constexpr void paint_default(canvas block) {
     block.row(8, {3, 128});

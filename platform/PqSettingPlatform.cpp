@@ -101,7 +101,7 @@ namespace {
 // down and written. Every block outside the part starts decided, so that no node writes it.
 std::int32_t request(const char* uc, char* pqsetting, const char* moduleName, chromatix_params* params,
                      std::int32_t size, const record_part& part) try {
-    constexpr const char* caller = "getPqSetting";
+    constexpr const char* caller = "getPqSetting";  // whichever entry point asks
     pq::block_flags flags;
     for (int block = 0; block < param_block_count; ++block) {
         flags[block] = part.block != every_block && part.block != block;

@@ -19,7 +19,7 @@ void store_bytes(unsigned char* to, const unsigned char* from, std::uint32_t len
     } else if (length >= 4) {
         std::memcpy(to, from, 4);
         std::memcpy(to + length - 4, from + length - 4, 4);
-    } else {  // one to three bytes: no store is empty
+    } else {  // one to three bytes: no store is empty, which pack.h checks when it makes them
         to[0] = from[0];
         to[length / 2] = from[length / 2];
         to[length - 1] = from[length - 1];

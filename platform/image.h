@@ -7,7 +7,7 @@
 
 namespace pq {
 
-// The next `length` bytes of image::stored_bytes go to record offset `offset`.
+// The next `length` bytes of image::stored_bytes go to record offset `offset`. `length` is never 0 (pack.h).
 struct store {
     std::uint32_t offset;
     std::uint32_t length;

@@ -1,5 +1,6 @@
-// Every image of the library, with the nodes that write it and the totals of where it writes. footprint_test.cpp holds
-// the rows and checks them against the nodes and scenes; block_rules_test.cpp runs its rules over their images.
+// Every image of the library, with the nodes that write it and the totals of where it writes. footprints.cpp holds the
+// rows; footprint_test.cpp checks them against the nodes and scenes, and block_rules_test.cpp runs its rules over their
+// images.
 #pragma once
 
 #include <cstddef>
@@ -11,6 +12,7 @@
 #include "blocks/images.h"
 #include "support.h"
 #include "walker.h"
+#include "written_blocks.h"
 
 namespace pq::test {
 
@@ -45,6 +47,23 @@ std::span<const footprint> footprints();
 
 // The default record with `content` laid over it.
 record laid_over_default(const image& content);
+
+// The part of a record that the images of `block` can reach.
+std::span<const unsigned char> hull_of(const record& target, const written_block& block);
+
+// Each distinct content of a block's hull in the scenes of both modules, with the setting name of the shallowest scene
+// that holds it. A scene holds in a block the image of its deepest node that decides the block, so these are all the
+// images that nodes write there, and the default.
+struct hull_content {
+    std::vector<unsigned char> bytes;
+    std::string scene;
+};
+
+std::vector<hull_content> contents_in_scenes(const written_block& block);
+
+// The content of `in_scenes` that `image` holds in the block's hull, or null.
+const hull_content* holding(const std::vector<hull_content>& in_scenes, const record& image,
+                            const written_block& block);
 
 // The setting name of the shallowest scene of either module whose record holds `content` in its block, or "no scene".
 std::string scene_holding(const image& content);

@@ -97,6 +97,8 @@ class packed {
         std::array<u8, source.stored_size> bytes{};
     };
 
+    // A store is a run of stored bytes, so none is empty: decide() writes short ones with fixed-size copies that would
+    // reach before an empty one.
     static constexpr arrays stored = [] {
         arrays result;
         std::size_t stores = 0;
@@ -108,6 +110,9 @@ class packed {
             ++result.stores[stores - 1].length;
             result.bytes[bytes++] = value;
         });
+        for (const store& run : result.stores) {
+            require(run.length > 0, "an empty store");
+        }
         return result;
     }();
 

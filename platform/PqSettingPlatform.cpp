@@ -1,6 +1,9 @@
 #include "PqSettingPlatform.h"
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <string_view>
@@ -39,9 +42,9 @@ const char* module_suffix(const char* moduleName) {
     return separator != nullptr && separator[1] != '\0' ? separator + 1 : nullptr;
 }
 
-// The part of the record that a request resolves: the whole of it, or the one block that an algorithm hands out.
+// The part of the record that a request resolves: the whole of it, the one block that an algorithm hands out, or none.
 struct record_part {
-    int block;  // every_block, or the number of the block
+    int block;  // every_block, no_block, or the number of the block
     std::size_t offset;
     std::size_t size;
 };
@@ -54,13 +57,37 @@ constexpr record_part nothing{.block = no_block, .offset = 0, .size = 0};
 // Block 6's layout (setting/blocks/block6.h) is made of the same three values.
 constexpr record_part awb_part{.block = awb_block_number, .offset = awb_block_offset, .size = awb_block_size};
 
-// What each extractor of g_mapGetAlgoPQSetting copies out of a record. A second algorithm takes a line in each table.
-constexpr std::pair<std::string_view, record_part> algo_parts[] = {{"awbAlgo", awb_part}};
+// An algorithm that getAlgoPqSetting hands out: its name, the part of the record that its extractor copies out, and the
+// extractor.
+struct algorithm {
+    std::string_view name;
+    record_part part;
+    std::int32_t (*extract)(void* algoBuffer, std::uint32_t algoSize, void* params);
+};
+
+// The source of both exported maps. A second algorithm takes a line, in the order of the names: the maps keep that
+// order, and an entry of g_mapGetAlgoPQSetting finds its algorithm by its place.
+constexpr algorithm algorithms[] = {{"awbAlgo", awb_part, GetAlgoPQSettingAwb}};
+static_assert(std::ranges::adjacent_find(algorithms, std::ranges::greater_equal(), &algorithm::name) ==
+                  std::ranges::end(algorithms),
+              "the names must rise");
+
+// An exported map: each algorithm's name to `value_of` it.
+template <class Value>
+std::map<std::string, Value> by_name(Value (*value_of)(const algorithm&)) {
+    std::map<std::string, Value> map;
+    for (const algorithm& algo : algorithms) {
+        map.emplace(algo.name, value_of(algo));
+    }
+    return map;
+}
 
 }  // namespace
 
-const std::map<std::string, std::uint64_t> g_mapGetAlgoPQSize = {{"awbAlgo", awb_part.size}};
-const std::map<std::string, algo_setting_fn> g_mapGetAlgoPQSetting = {{"awbAlgo", GetAlgoPQSettingAwb}};
+const std::map<std::string, std::uint64_t> g_mapGetAlgoPQSize =
+    by_name<std::uint64_t>([](const algorithm& algo) -> std::uint64_t { return algo.part.size; });
+const std::map<std::string, algo_setting_fn> g_mapGetAlgoPQSetting =
+    by_name<algo_setting_fn>([](const algorithm& algo) -> algo_setting_fn { return algo.extract; });
 
 std::int32_t checkParam(const char* uc, const char* pqsetting, const char* moduleName, std::int32_t size) {
     if (uc == nullptr || pqsetting == nullptr || moduleName == nullptr) {
@@ -136,14 +163,13 @@ std::int32_t request(const char* uc, char* pqsetting, const char* moduleName, ch
     return failure;
 }
 
-// The part of the record that the extractor of `algoName` copies out, and so all that getAlgoPqSetting resolves.
-record_part part_of(std::string_view algoName) {
-    for (const auto& [name, part] : algo_parts) {
-        if (name == algoName) {
-            return part;
-        }
+// The part of the record that the extractor of an entry of g_mapGetAlgoPQSetting copies out, and so all that
+// getAlgoPqSetting resolves: that of the algorithm in the entry's place, or nothing for the end of the map.
+record_part part_of(std::map<std::string, algo_setting_fn>::const_iterator entry) {
+    if (entry == g_mapGetAlgoPQSetting.end()) {
+        return nothing;
     }
-    return nothing;
+    return algorithms[std::distance(g_mapGetAlgoPQSetting.begin(), entry)].part;
 }
 
 }  // namespace
@@ -176,12 +202,13 @@ std::int32_t GetAlgoPQSettingAwb(void* algoBuffer, std::uint32_t algoSize, void*
 
 std::int32_t getAlgoPqSetting(const char* uc, char* pqsetting, const char* moduleName, void* algoBuffer,
                               std::uint32_t algoSize, const std::string& algoName) try {
+    // The extractor as the exported map holds it, for a caller may change it there.
+    const auto entry = g_mapGetAlgoPQSetting.find(algoName);
     // Not cleared: the request lays the default down over the part that the extractor reads, and writes no other.
     const std::unique_ptr<chromatix_params> record(new chromatix_params);
-    if (request(uc, pqsetting, moduleName, record.get(), record_size, part_of(algoName)) != success) {
+    if (request(uc, pqsetting, moduleName, record.get(), record_size, part_of(entry)) != success) {
         return failure;
     }
-    const auto entry = g_mapGetAlgoPQSetting.find(algoName);
     if (entry == g_mapGetAlgoPQSetting.end()) {
         return success;
     }

@@ -1,10 +1,16 @@
 // What requests do with the memory they allocate: while it runs out, and with a temporary record.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string>
+#include <utility>
 
+#include "blocks/block6.h"
+#include "scene_chains.h"
 #include "support.h"
 
 namespace {
@@ -14,17 +20,25 @@ constexpr long never = -1;
 long allocations_before_failure = never;
 long live_allocations = 0;
 
-// Every allocation of a record's size is filled with a mark, and counted where it has lost the mark when it is freed.
+// Every allocation of a record's size is filled with a mark, as reused heap memory holds what it last held. The last
+// one is followed until it is freed, and then its bytes outside block 6 that have lost the mark are counted.
 constexpr unsigned char mark = 0xC3;
 const unsigned char* marked_record = nullptr;
-std::size_t unmarked_in_awb_block = 0;
-std::size_t unmarked_elsewhere = 0;
+int freed_marked_records = 0;
+std::size_t unmarked_outside_awb_block = 0;
 
-void count_unmarked(const unsigned char* record) {
-    for (std::size_t offset = 0; offset < chromatix_params_size; ++offset) {
-        const bool in_block = offset - awb_block_offset < awb_block_size;
-        (in_block ? unmarked_in_awb_block : unmarked_elsewhere) += record[offset] != mark ? 1 : 0;
+std::size_t count_unmarked(const unsigned char* first, const unsigned char* last) {
+    std::size_t unmarked = 0;
+    for (const unsigned char* byte = first; byte != last; ++byte) {
+        unmarked += *byte != mark ? 1 : 0;
     }
+    return unmarked;
+}
+
+void count_unmarked_outside_awb_block(const unsigned char* record) {
+    const unsigned char* const block = record + awb_block_offset;
+    unmarked_outside_awb_block +=
+        count_unmarked(record, block) + count_unmarked(block + awb_block_size, record + chromatix_params_size);
 }
 
 }  // namespace
@@ -48,8 +62,9 @@ void count_unmarked(const unsigned char* record) {
 [[gnu::noinline]] void operator delete(void* memory) noexcept {
     live_allocations -= memory != nullptr ? 1 : 0;
     if (memory != nullptr && memory == marked_record) {
-        count_unmarked(marked_record);
+        count_unmarked_outside_awb_block(marked_record);
         marked_record = nullptr;
+        ++freed_marked_records;
     }
     std::free(memory);
 }
@@ -99,17 +114,73 @@ TEST(OutOfMemory, GetAlgoPqSetting) {
     });
 }
 
-// The request resolves only the block that the extractor copies out of its temporary record, and leaves the rest as the
-// allocation left it.
-TEST(TemporaryRecord, GetAlgoPqSettingWritesOnlyTheAwbBlock) {
+// Names a byte of block 6 as the block's header names its areas, or in a gap of unknown layout by its offsets:
+// "block offset 224592 (entries 0, word 1)", "block offset 417792, record offset 2981080".
+std::string place_in_awb_block(std::size_t offset) {
+    // An area that is no series is one element of all its words, as the header gives their shape.
+    const std::pair<const char*, series> areas[] = {
+        {"short_pairs", {.first = block6::short_pairs, .stride = 2, .count = 1}},
+        {"triples", {.first = block6::triples, .stride = 6, .count = 1}},
+        {"single_words", {.first = block6::single_words, .stride = 125, .count = 1}},
+        {"matrix", {.first = block6::matrix, .stride = 9, .count = 1}},
+        {"inverse", {.first = block6::inverse, .stride = 9, .count = 1}},
+        {"narrow_rows", block6::narrow_rows},
+        {"wide_rows", block6::wide_rows},
+        {"entry_count", {.first = block6::entry_count, .stride = 1, .count = 1}},
+        {"entries", block6::entries},
+    };
+    const std::string block_offset = "block offset " + std::to_string(offset);
+    const int from_block = static_cast<int>(offset) / word_size;
+    for (const auto& [name, words] : areas) {
+        const int word = from_block - words.first;
+        if (word >= 0 && word < words.stride * words.count) {
+            std::string area = name;
+            if (words.count > 1) {
+                area += ' ' + std::to_string(word / words.stride);
+            }
+            return block_offset + " (" + area + ", word " + std::to_string(word % words.stride) + ")";
+        }
+    }
+    return block_offset + ", record offset " + std::to_string(awb_block_offset + offset);
+}
+
+std::string hex(unsigned char byte) {
+    char text[sizeof "0xff"];
+    std::snprintf(text, sizeof text, "0x%02x", byte);
+    return text;
+}
+
+// The request lays block 6's default down in a temporary record, which starts as reused heap memory may, resolves the
+// block alone and hands it out as getPqSetting resolves it in a whole record; it writes nothing else of the temporary.
+TEST(TemporaryRecord, GetAlgoPqSettingHandsOutTheBlockOfAFullRequestAndWritesNoOther) {
+    record whole;
     std::vector<unsigned char> block(awb_block_size);
+    char full_name[pqsetting_size];
     char name[pqsetting_size];
-    unmarked_in_awb_block = unmarked_elsewhere = 0;
-    ASSERT_EQ(getAlgoPqSetting("video_standardvideo_thirdparty", name, "m090", block.data(), awb_block_size, "awbAlgo"),
-              0);
-    EXPECT_EQ(marked_record, nullptr) << "the temporary record is not freed";
-    EXPECT_GT(unmarked_in_awb_block, 0U);
-    EXPECT_EQ(unmarked_elsewhere, 0U);
+    for (const char* module : {"m060", "m090", "rear_m090"}) {
+        for (const std::string& chain : scene_chains()) {
+            const std::string keys = chain.empty() ? chain : chain.substr(1);
+            const std::string request = "module " + std::string(module) + ", scene \"" + keys + "\"";
+            ASSERT_EQ(getPqSetting(keys.c_str(), full_name, module, whole.params(), chromatix_params_size), 0)
+                << request;
+            marked_record = nullptr;  // follow only the temporary, not the record of the test
+            freed_marked_records = 0;
+            unmarked_outside_awb_block = 0;
+            ASSERT_EQ(getAlgoPqSetting(keys.c_str(), name, module, block.data(), awb_block_size, "awbAlgo"), 0)
+                << request;
+            ASSERT_EQ(freed_marked_records, 1) << request << ": the temporary records that were freed";
+            ASSERT_EQ(unmarked_outside_awb_block, 0U) << request << ": the bytes written outside block 6";
+
+            const auto full = whole.bytes(awb_block_offset, awb_block_size);
+            if (!same_bytes(block, full)) {
+                const auto [own, expected] = std::ranges::mismatch(block, full);
+                ADD_FAILURE() << request << ": the block differs from getPqSetting's first at "
+                              << place_in_awb_block(static_cast<std::size_t>(own - block.begin())) << ", holding "
+                              << hex(*own) << " for " << hex(*expected);
+                break;  // the first scene of each module is enough
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -178,7 +178,11 @@ TEST(GetAlgoPqSize, KnowsOneAlgorithm) {
     EXPECT_EQ(getAlgoPqSize(nullptr, nullptr, nullptr, "awbalgo"), 0);
     EXPECT_EQ(getAlgoPqSize(nullptr, nullptr, nullptr, ""), 0);
     EXPECT_EQ(g_mapGetAlgoPQSize.size(), 1U);
+    EXPECT_EQ(g_mapGetAlgoPQSize.at("awbAlgo"), awb_size);
     EXPECT_EQ(g_mapGetAlgoPQSetting.size(), 1U);
+    const auto* const extractor = g_mapGetAlgoPQSetting.at("awbAlgo").target<decltype(&GetAlgoPQSettingAwb)>();
+    ASSERT_NE(extractor, nullptr);
+    EXPECT_EQ(*extractor, &GetAlgoPQSettingAwb);
 }
 
 TEST(GetAlgoPqSetting, HandsOutTheAwbBlockOfEachKindOfScene) {

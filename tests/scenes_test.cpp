@@ -196,7 +196,7 @@ TEST(Scenes, TheAwbRequestAnswersAsAFullRequest) {
                                         "awbAlgo");
             });
             EXPECT_EQ(own, full);
-            EXPECT_EQ(awb_name, full_name);
+            EXPECT_STREQ(awb_name.data(), full_name.data());
             EXPECT_TRUE(same_bytes(awb, whole.bytes(awb_block_offset, awb_block_size)));
         }
     }

@@ -1,9 +1,7 @@
 #include "PqSettingPlatform.h"
 
-#include <algorithm>
 #include <cstring>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <new>
 #include <string_view>
@@ -65,12 +63,8 @@ struct algorithm {
     std::int32_t (*extract)(void* algoBuffer, std::uint32_t algoSize, void* params);
 };
 
-// The source of both exported maps. A second algorithm takes a line, in the order of the names: the maps keep that
-// order, and an entry of g_mapGetAlgoPQSetting finds its algorithm by its place.
+// The source of both exported maps. A second algorithm takes a line.
 constexpr algorithm algorithms[] = {{"awbAlgo", awb_part, GetAlgoPQSettingAwb}};
-static_assert(std::ranges::adjacent_find(algorithms, std::ranges::greater_equal(), &algorithm::name) ==
-                  std::ranges::end(algorithms),
-              "the names must rise");
 
 // An exported map: each algorithm's name to `value_of` it.
 template <class Value>
@@ -163,13 +157,14 @@ std::int32_t request(const char* uc, char* pqsetting, const char* moduleName, ch
     return failure;
 }
 
-// The part of the record that the extractor of an entry of g_mapGetAlgoPQSetting copies out, and so all that
-// getAlgoPqSetting resolves: that of the algorithm in the entry's place, or nothing for the end of the map.
-record_part part_of(std::map<std::string, algo_setting_fn>::const_iterator entry) {
-    if (entry == g_mapGetAlgoPQSetting.end()) {
-        return nothing;
+// The part of the record that the extractor of `algoName` copies out, and so all that getAlgoPqSetting resolves.
+record_part part_of(std::string_view algoName) {
+    for (const algorithm& algo : algorithms) {
+        if (algo.name == algoName) {
+            return algo.part;
+        }
     }
-    return algorithms[std::distance(g_mapGetAlgoPQSetting.begin(), entry)].part;
+    return nothing;
 }
 
 }  // namespace
@@ -202,13 +197,12 @@ std::int32_t GetAlgoPQSettingAwb(void* algoBuffer, std::uint32_t algoSize, void*
 
 std::int32_t getAlgoPqSetting(const char* uc, char* pqsetting, const char* moduleName, void* algoBuffer,
                               std::uint32_t algoSize, const std::string& algoName) try {
-    // The extractor as the exported map holds it, for a caller may change it there.
-    const auto entry = g_mapGetAlgoPQSetting.find(algoName);
     // Not cleared: the request lays the default down over the part that the extractor reads, and writes no other.
     const std::unique_ptr<chromatix_params> record(new chromatix_params);
-    if (request(uc, pqsetting, moduleName, record.get(), record_size, part_of(entry)) != success) {
+    if (request(uc, pqsetting, moduleName, record.get(), record_size, part_of(algoName)) != success) {
         return failure;
     }
+    const auto entry = g_mapGetAlgoPQSetting.find(algoName);
     if (entry == g_mapGetAlgoPQSetting.end()) {
         return success;
     }

@@ -2,16 +2,149 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "m060/nodes.h"
+#include "m090/nodes.h"
+#include "pq_setting_t415nqe.h"
 #include "scene_chains.h"
 #include "support.h"
 #include "walker.h"
 
 namespace pq::test {
 namespace {
+
+namespace root = veltrane::osk::t415nqe;
+namespace m060 = veltrane::osk::t415nqe::m060;
+namespace m090 = veltrane::osk::t415nqe::m090;
+
+// A node that a module's nodes.h declares, by its home path below the module node ("" for the module node).
+struct declared_node {
+    std::string path;
+    const child_map* children;
+};
+
+// Each module's declared nodes, by update function.
+using declared_nodes = std::map<node_update*, declared_node>;
+
+#define M060_NODE(path) {m060::path::update, {#path, &m060::path::children}},
+#define M090_NODE(path) {m090::path::update, {#path, &m090::path::children}},
+
+const std::map<std::string, declared_nodes>& declared_modules() {
+    static const std::map<std::string, declared_nodes> modules = {
+        {"m060", {{m060::update, {"", &m060::children}}, PQ_M060_NODES(M060_NODE)}},
+        {"m090", {{m090::update, {"", &m090::children}}, PQ_M090_NODES(M090_NODE)}},
+    };
+    return modules;
+}
+
+// What the children tables hold, from the root's down: each module's chains and the node that each leads to.
+struct walked_tree {
+    std::map<std::string, std::map<std::string, node_update*>> modules;
+    std::vector<std::string> faults;
+};
+
+// The declared node that `child` calls, or nullptr.
+const declared_nodes::value_type* declared_node_of(const declared_nodes& nodes, const update_fn& child) {
+    const auto* update = child.target<node_update*>();
+    const auto node = update == nullptr ? nodes.end() : nodes.find(*update);
+    return node == nodes.end() ? nullptr : &*node;
+}
+
+// Follows `children`, the table of the node at `chain`, into every child; below a child only if the list holds its
+// chain, so that a new key is named once and a loop ends.
+void follow(const std::string& module_name, const declared_nodes& nodes, const child_map& children,
+            const std::string& chain, walked_tree& tree) {
+    for (const auto& [key, child] : children) {
+        const std::string longer = chain + '_' + key;
+        const declared_nodes::value_type* node = declared_node_of(nodes, child);
+        if (node == nullptr) {
+            tree.faults.push_back(module_name + " " + longer + " leads to a node that " + module_name +
+                                  "/nodes.h does not declare");
+            continue;
+        }
+        tree.modules[module_name][longer] = node->first;
+        if (scene_chains().contains(longer)) {
+            follow(module_name, nodes, *node->second.children, longer, tree);
+        }
+    }
+}
+
+walked_tree walk_the_tree() {
+    walked_tree tree;
+    for (const auto& [module_name, child] : root::children) {
+        const auto nodes = declared_modules().find(module_name);
+        if (nodes == declared_modules().end()) {
+            tree.faults.push_back("the root has " + module_name + ", which no nodes.h declares");
+            continue;
+        }
+        const declared_nodes::value_type* node = declared_node_of(nodes->second, child);
+        if (node == nullptr) {
+            tree.faults.push_back("the root's " + module_name + " leads to a node that " + module_name +
+                                  "/nodes.h does not declare");
+            continue;
+        }
+        tree.modules[module_name][""] = node->first;
+        follow(module_name, nodes->second, *node->second.children, "", tree);
+    }
+    return tree;
+}
+
+// The chain that leads to a node at its home path: "capture::flash" gives "_capture_flash", "" gives "".
+std::string home_chain(const std::string& path) {
+    std::string chain;
+    for (std::size_t begin = 0; begin < path.size();) {
+        const std::size_t end = std::min(path.find("::", begin), path.size());
+        chain += '_' + path.substr(begin, end - begin);
+        begin = end + 2;
+    }
+    return chain;
+}
+
+// Every module holds the chains of the list and no other, and every child is a node that its module declares.
+TEST(Tree, HoldsExactlyTheListedChains) {
+    const walked_tree tree = walk_the_tree();
+    for (const std::string& fault : tree.faults) {
+        ADD_FAILURE() << fault;
+    }
+    for (const auto& [module_name, nodes] : declared_modules()) {
+        const auto walked = tree.modules.find(module_name);
+        if (walked == tree.modules.end()) {
+            ADD_FAILURE() << "the root lacks " << module_name;
+            continue;
+        }
+        for (const auto& [chain, node] : walked->second) {
+            EXPECT_TRUE(scene_chains().contains(chain)) << module_name << " has " << chain << ", which the list lacks";
+        }
+        for (const std::string& chain : scene_chains()) {
+            EXPECT_TRUE(walked->second.contains(chain))
+                << module_name << " lacks " << chain << ", which the list holds";
+        }
+    }
+}
+
+// The chain of a node's home path leads to that node, so each declared node is in the tree where its name says.
+TEST(Tree, ReachesEachNodeAtItsHomePath) {
+    const walked_tree tree = walk_the_tree();
+    for (const auto& [module_name, nodes] : declared_modules()) {
+        const auto walked = tree.modules.find(module_name);
+        if (walked == tree.modules.end()) {
+            continue;  // HoldsExactlyTheListedChains names it
+        }
+        for (const auto& [update, node] : nodes) {
+            const std::string chain = home_chain(node.path);
+            const auto reached = walked->second.find(chain);
+            EXPECT_TRUE(reached != walked->second.end() && reached->second == update)
+                << module_name << (chain.empty() ? "" : "::" + node.path) << " is not what "
+                << (chain.empty() ? "the root's " + module_name : module_name + " " + chain) << " leads to";
+        }
+    }
+}
 
 // Every key of the listed chains.
 std::set<std::string> keys_of_the_chains() {
@@ -37,8 +170,9 @@ std::string walked_name(const std::string& module_name, const std::string& chain
     return name;
 }
 
-// Each chain leads as far as the list says, and no node has a child under a known key that the list lacks.
-TEST(Tree, HoldsExactlyTheListedChains) {
+// A request walks, through the nodes' update functions, as far as the list says: each chain leads to its end, and one
+// key more that the list does not have below it stops the walk.
+TEST(Tree, RequestsWalkAsFarAsTheListSays) {
     const std::set<std::string> keys = keys_of_the_chains();
     record target;
     for (const char* module_name : {"m060", "m090"}) {

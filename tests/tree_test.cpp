@@ -1,8 +1,9 @@
-// The scene tree against the list of chains that it must hold.
+// The scene tree against the list of chains that it must hold, and against the fuzzer's dictionary.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstddef>
+#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -143,6 +144,33 @@ TEST(Tree, ReachesEachNodeAtItsHomePath) {
                 << module_name << (chain.empty() ? "" : "::" + node.path) << " is not what "
                 << (chain.empty() ? "the root's " + module_name : module_name + " " + chain) << " leads to";
         }
+    }
+}
+
+// The fuzzer's dictionary holds each key of the tree, as "key_", and each module's, as "m060\x0A"; and nothing else.
+TEST(Tree, KeysAreTheFuzzersDictionary) {
+    std::set<std::string> expected;
+    for (const auto& [module_name, chains] : walk_the_tree().modules) {
+        expected.insert('"' + module_name + "\\x0A\"");
+        for (const auto& [chain, node] : chains) {
+            if (!chain.empty()) {
+                expected.insert('"' + chain.substr(chain.rfind('_') + 1) + "_\"");
+            }
+        }
+    }
+    std::ifstream file(PQ_FUZZ_DICTIONARY);
+    ASSERT_TRUE(file) << PQ_FUZZ_DICTIONARY;
+    std::set<std::string> entries;
+    for (std::string line; std::getline(file, line);) {
+        if (!line.empty() && !line.starts_with('#')) {
+            entries.insert(line);
+        }
+    }
+    for (const std::string& entry : expected) {
+        EXPECT_TRUE(entries.contains(entry)) << "the dictionary lacks " << entry;
+    }
+    for (const std::string& entry : entries) {
+        EXPECT_TRUE(expected.contains(entry)) << "the dictionary has " << entry << ", which is no key of the tree";
     }
 }
 

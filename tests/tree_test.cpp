@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "m060/nodes.h"
-#include "m090/nodes.h"
+#include "declared_nodes.h"
 #include "pq_setting_t415nqe.h"
 #include "scene_chains.h"
 #include "support.h"
@@ -21,26 +20,15 @@ namespace pq::test {
 namespace {
 
 namespace root = veltrane::osk::t415nqe;
-namespace m060 = veltrane::osk::t415nqe::m060;
-namespace m090 = veltrane::osk::t415nqe::m090;
 
-// A node that a module's nodes.h declares, by its home path below the module node ("" for the module node).
-struct declared_node {
-    std::string path;
-    const child_map* children;
-};
+using declared_entry = std::map<node_update*, declared_node>::value_type;
 
-// Each module's declared nodes, by update function.
-using declared_nodes = std::map<node_update*, declared_node>;
-
-#define M060_NODE(path) {m060::path::update, {#path, &m060::path::children}},
-#define M090_NODE(path) {m090::path::update, {#path, &m090::path::children}},
-
-const std::map<std::string, declared_nodes>& declared_modules() {
-    static const std::map<std::string, declared_nodes> modules = {
-        {"m060", {{m060::update, {"", &m060::children}}, PQ_M060_NODES(M060_NODE)}},
-        {"m090", {{m090::update, {"", &m090::children}}, PQ_M090_NODES(M090_NODE)}},
-    };
+// The modules that have a nodes.h.
+std::set<std::string> declared_modules() {
+    std::set<std::string> modules;
+    for (const auto& [update, node] : declared_nodes()) {
+        modules.insert(node.module_name);
+    }
     return modules;
 }
 
@@ -50,20 +38,19 @@ struct walked_tree {
     std::vector<std::string> faults;
 };
 
-// The declared node that `child` calls, or nullptr.
-const declared_nodes::value_type* declared_node_of(const declared_nodes& nodes, const update_fn& child) {
+// The node that `child` calls if it is one that the nodes.h of `module_name` declares, or nullptr.
+const declared_entry* declared_node_of(const std::string& module_name, const update_fn& child) {
     const auto* update = child.target<node_update*>();
-    const auto node = update == nullptr ? nodes.end() : nodes.find(*update);
-    return node == nodes.end() ? nullptr : &*node;
+    const auto node = update == nullptr ? declared_nodes().end() : declared_nodes().find(*update);
+    return node == declared_nodes().end() || node->second.module_name != module_name ? nullptr : &*node;
 }
 
 // Follows `children`, the table of the node at `chain`, into every child; below a child only if the list holds its
 // chain, so that a new key is named once and a loop ends.
-void follow(const std::string& module_name, const declared_nodes& nodes, const child_map& children,
-            const std::string& chain, walked_tree& tree) {
+void follow(const std::string& module_name, const child_map& children, const std::string& chain, walked_tree& tree) {
     for (const auto& [key, child] : children) {
         const std::string longer = chain + '_' + key;
-        const declared_nodes::value_type* node = declared_node_of(nodes, child);
+        const declared_entry* node = declared_node_of(module_name, child);
         if (node == nullptr) {
             tree.faults.push_back(module_name + " " + longer + " leads to a node that " + module_name +
                                   "/nodes.h does not declare");
@@ -71,27 +58,27 @@ void follow(const std::string& module_name, const declared_nodes& nodes, const c
         }
         tree.modules[module_name][longer] = node->first;
         if (scene_chains().contains(longer)) {
-            follow(module_name, nodes, *node->second.children, longer, tree);
+            follow(module_name, *node->second.children, longer, tree);
         }
     }
 }
 
 walked_tree walk_the_tree() {
     walked_tree tree;
+    const std::set<std::string> modules = declared_modules();
     for (const auto& [module_name, child] : root::children) {
-        const auto nodes = declared_modules().find(module_name);
-        if (nodes == declared_modules().end()) {
+        if (!modules.contains(module_name)) {
             tree.faults.push_back("the root has " + module_name + ", which no nodes.h declares");
             continue;
         }
-        const declared_nodes::value_type* node = declared_node_of(nodes->second, child);
+        const declared_entry* node = declared_node_of(module_name, child);
         if (node == nullptr) {
             tree.faults.push_back("the root's " + module_name + " leads to a node that " + module_name +
                                   "/nodes.h does not declare");
             continue;
         }
         tree.modules[module_name][""] = node->first;
-        follow(module_name, nodes->second, *node->second.children, "", tree);
+        follow(module_name, *node->second.children, "", tree);
     }
     return tree;
 }
@@ -113,7 +100,7 @@ TEST(Tree, HoldsExactlyTheListedChains) {
     for (const std::string& fault : tree.faults) {
         ADD_FAILURE() << fault;
     }
-    for (const auto& [module_name, nodes] : declared_modules()) {
+    for (const std::string& module_name : declared_modules()) {
         const auto walked = tree.modules.find(module_name);
         if (walked == tree.modules.end()) {
             ADD_FAILURE() << "the root lacks " << module_name;
@@ -132,18 +119,16 @@ TEST(Tree, HoldsExactlyTheListedChains) {
 // The chain of a node's home path leads to that node, so each declared node is in the tree where its name says.
 TEST(Tree, ReachesEachNodeAtItsHomePath) {
     const walked_tree tree = walk_the_tree();
-    for (const auto& [module_name, nodes] : declared_modules()) {
-        const auto walked = tree.modules.find(module_name);
+    for (const auto& [update, node] : declared_nodes()) {
+        const auto walked = tree.modules.find(node.module_name);
         if (walked == tree.modules.end()) {
             continue;  // HoldsExactlyTheListedChains names it
         }
-        for (const auto& [update, node] : nodes) {
-            const std::string chain = home_chain(node.path);
-            const auto reached = walked->second.find(chain);
-            EXPECT_TRUE(reached != walked->second.end() && reached->second == update)
-                << module_name << (chain.empty() ? "" : "::" + node.path) << " is not what "
-                << (chain.empty() ? "the root's " + module_name : module_name + " " + chain) << " leads to";
-        }
+        const std::string chain = home_chain(node.path);
+        const auto reached = walked->second.find(chain);
+        EXPECT_TRUE(reached != walked->second.end() && reached->second == update)
+            << name_of(node) << " is not what "
+            << (chain.empty() ? "the root's " + node.module_name : node.module_name + " " + chain) << " leads to";
     }
 }
 

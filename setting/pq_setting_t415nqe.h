@@ -7,8 +7,16 @@
 #include "diff.h"
 #include "walker.h"
 
+// Declares the node at `path`, relative to the namespace around it: its children table and its update.
+#define PQ_DECLARE_NODE(path)        \
+    namespace path {                 \
+    extern const child_map children; \
+    node_update update;              \
+    }
+
 namespace pq::veltrane::osk::t415nqe {
 
+extern const child_map children;
 node_update update;
 
 // The blocks that a module node and the nodes capture, preview and standardvideo leave decided, written or not.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "declared_nodes.h"
 #include "footprint_record.h"
 #include "footprints.h"
 #include "support.h"
@@ -202,8 +203,13 @@ TEST(Diff, DecidesWhatItWritesAndWhatItClaims) {
             decides[update].insert(blocks.begin(), blocks.end());
         }
     }
+    // Any other node decides nothing, so that one that writes an image fails here until a row names it.
+    for (const auto& [update, node] : declared_nodes()) {
+        decides.try_emplace(update);
+    }
 
     for (const auto& [update, expected] : decides) {
+        const std::string node = name_of(declared_nodes().at(update));
         // With the written blocks decided already, a diff must leave the record alone.
         block_flags claimed = {};
         for (const int block : writes[update]) {
@@ -211,13 +217,13 @@ TEST(Diff, DecidesWhatItWritesAndWhatItClaims) {
         }
         record target(0xAA);
         run_diff(update, target, claimed);
-        EXPECT_TRUE(target == record(0xAA)) << testing::PrintToString(expected);
+        EXPECT_TRUE(target == record(0xAA)) << node << ": " << testing::PrintToString(expected);
 
         block_flags flags = {};
         run_diff(update, target, flags);
         std::set<int> decided = all_blocks_but({});
         std::erase_if(decided, [&](int block) { return !flags[block]; });
-        EXPECT_EQ(decided, expected);
+        EXPECT_EQ(decided, expected) << node;
     }
 }
 

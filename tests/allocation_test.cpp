@@ -7,9 +7,8 @@
 #include <cstring>
 #include <new>
 #include <string>
-#include <utility>
 
-#include "blocks/block6.h"
+#include "block_places.h"
 #include "scene_chains.h"
 #include "support.h"
 
@@ -114,34 +113,11 @@ TEST(OutOfMemory, GetAlgoPqSetting) {
     });
 }
 
-// Names a byte of block 6 as the block's header names its areas, or in a gap of unknown layout by its offsets:
-// "block offset 224592 (entries 0, word 1)", "block offset 417792, record offset 2981080".
+// "block offset 224593, record offset 2787881 (entries 0, word 1)"
 std::string place_in_awb_block(std::size_t offset) {
-    // An area that is no series is one element of all its words, as the header gives their shape.
-    const std::pair<const char*, series> areas[] = {
-        {"short_pairs", {.first = block6::short_pairs, .stride = 2, .count = 1}},
-        {"triples", {.first = block6::triples, .stride = 6, .count = 1}},
-        {"single_words", {.first = block6::single_words, .stride = 125, .count = 1}},
-        {"matrix", {.first = block6::matrix, .stride = 9, .count = 1}},
-        {"inverse", {.first = block6::inverse, .stride = 9, .count = 1}},
-        {"narrow_rows", block6::narrow_rows},
-        {"wide_rows", block6::wide_rows},
-        {"entry_count", {.first = block6::entry_count, .stride = 1, .count = 1}},
-        {"entries", block6::entries},
-    };
-    const std::string block_offset = "block offset " + std::to_string(offset);
-    const int from_block = static_cast<int>(offset) / word_size;
-    for (const auto& [name, words] : areas) {
-        const int word = from_block - words.first;
-        if (word >= 0 && word < words.stride * words.count) {
-            std::string area = name;
-            if (words.count > 1) {
-                area += ' ' + std::to_string(word / words.stride);
-            }
-            return block_offset + " (" + area + ", word " + std::to_string(word % words.stride) + ")";
-        }
-    }
-    return block_offset + ", record offset " + std::to_string(awb_block_offset + offset);
+    const int word = static_cast<int>(offset) / word_size;
+    return "block offset " + std::to_string(offset) + ", record offset " + std::to_string(awb_block_offset + offset) +
+           " (" + name_of(awb_block_number, place_of(awb_block_number, word)) + ")";
 }
 
 std::string hex(unsigned char byte) {

@@ -4,10 +4,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <functional>
 #include <map>
 #include <set>
-#include <span>
 #include <string>
 #include <vector>
 

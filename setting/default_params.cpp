@@ -38,9 +38,6 @@
 namespace pq {
 namespace {
 
-// Near its end the record holds the default of block 54 a second time. No node writes that copy.
-constexpr int second_block54_offset = 3'351'340;
-
 class record_builder {
 public:
     constexpr void lay_down(const auto& block, int offset) {
@@ -93,7 +90,7 @@ constexpr chromatix_params assemble() {
     record.lay_down(block52::defaults);
     record.lay_down(block44::defaults);
     record.lay_down(block67::defaults);
-    record.lay_down(block54::defaults, second_block54_offset);
+    record.lay_down(block54::defaults, block54::second_copy_offset);
     return record.finish();
 }
 

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "blocks/block54.h"
 #include "blocks/block54_luts.h"
 #include "blocks/block54_mapping.h"
 #include "support.h"
@@ -473,11 +474,10 @@ TEST(Block54, EachTableKeepsItsDigest) {
 }
 
 TEST(Block54, TheSecondCopyKeepsTheDefault) {
-    constexpr std::size_t copy_offset = 3'351'340;
     constexpr std::size_t size = 393'416;
     const auto original = default_record().bytes(block_offset, size);
-    EXPECT_TRUE(same_bytes(default_record().bytes(copy_offset, size), original));
-    EXPECT_TRUE(same_bytes(resolve("m090", "capture").bytes(copy_offset, size), original));
+    EXPECT_TRUE(same_bytes(default_record().bytes(block54::second_copy_offset, size), original));
+    EXPECT_TRUE(same_bytes(resolve("m090", "capture").bytes(block54::second_copy_offset, size), original));
 }
 
 }  // namespace

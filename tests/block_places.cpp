@@ -87,6 +87,7 @@ const std::map<int, block_parts>& parts() {
             {&block62::layout, {}},
             {&block65::layout, {}},
             {&block67::layout, {}},
+            {&unwritten_curve_record::layout, curves},
         };
         // clang-format on
         auto* result = new std::map<int, block_parts>;

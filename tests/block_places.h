@@ -17,6 +17,8 @@ struct place {
     bool in_slot;      // of the block's main series
 };
 
+// Of a block that has a header in setting/blocks/, or of the curve record of unknown block,
+// unwritten_curve_record::unknown_block_number.
 const block_layout& layout_of(int block);
 
 // `word` counts the words of the block.

@@ -9,10 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "block_places.h"
+#include "blocks/block54.h"
+#include "blocks/curve_record.h"
 #include "declared_nodes.h"
 #include "footprint_record.h"
 #include "footprints.h"
 #include "support.h"
+#include "value_record.h"
 #include "writers.h"
 #include "written_blocks.h"
 
@@ -56,22 +60,72 @@ written_bytes_map written_bytes(const image& content, const written_block& block
     return written;
 }
 
-// The places of each image of a block, and where they are recorded.
-class Footprint : public testing::TestWithParam<written_block> {
-protected:
-    const std::string record_name = "block" + std::to_string(GetParam().number) + ".txt";
-    const std::string record_path = std::string(PQ_FOOTPRINTS) + "/" + record_name;
-    const char* const rewrite_into = std::getenv("PQ_WRITE_FOOTPRINTS");  // a directory
+// How a meant change is taken in, for the failures that the records name.
+constexpr const char* take_in =
+    "if the change is meant, update the image's row in tests/footprints.cpp and the block's line in "
+    "tests/written_blocks.h where their counts moved, then rewrite the records and read their diff: "
+    "PQ_WRITE_FOOTPRINTS=$PWD/tests/footprints scripts/test -R Footprint";
 
-    void write_record(const std::vector<std::string>& lines) const {
-        std::ofstream file(std::string(rewrite_into) + "/" + record_name);
-        file << "# Where the images of block " << GetParam().number << " write, by part of the block; "
-             << "tests/footprint_record.h\n# explains the lines. Written by footprint_test.cpp when "
-             << "PQ_WRITE_FOOTPRINTS names this directory.\n";
-        for (const std::string& line : lines) {
+// The records of tests/footprints/: read from there, or, when PQ_WRITE_FOOTPRINTS names a directory, written into it.
+class records {
+public:
+    records(std::string file_name, std::string title) : file_name_(std::move(file_name)), title_(std::move(title)) {}
+
+    // The recorded lines by image, or nothing when they are to be written, or if the file cannot be read, which fails.
+    std::optional<std::map<std::string, std::vector<std::string>>> read() const {
+        if (rewrite_into_ != nullptr) {
+            return std::nullopt;
+        }
+        auto recorded = read_record(std::string(PQ_FOOTPRINTS) + "/" + file_name_);
+        EXPECT_TRUE(recorded) << "cannot read tests/footprints/" << file_name_
+                              << "; PQ_WRITE_FOOTPRINTS=$PWD/tests/footprints scripts/test -R Footprint writes it";
+        return recorded;
+    }
+
+    void add(const std::vector<std::string>& lines) { lines_.insert(lines_.end(), lines.begin(), lines.end()); }
+
+    // Writes the lines added, when the records are to be written.
+    void finish() const {
+        if (rewrite_into_ == nullptr) {
+            return;
+        }
+        std::ofstream file(std::string(rewrite_into_) + "/" + file_name_);
+        file << "# " << title_ << "\n# Written by footprint_test.cpp when PQ_WRITE_FOOTPRINTS names this directory.\n";
+        for (const std::string& line : lines_) {
             file << line << "\n";
         }
-        ASSERT_TRUE(file.flush()) << "cannot write " << record_name << " into " << rewrite_into;
+        ASSERT_TRUE(file.flush()) << "cannot write " << file_name_ << " into " << rewrite_into_;
+    }
+
+    // Each set of lines that is still recorded names an image that is gone.
+    void expect_none_left(const std::map<std::string, std::vector<std::string>>& left, int block) const {
+        for (const auto& [name, lines] : left) {
+            ADD_FAILURE() << "tests/footprints/" << file_name_ << " has lines for " << name
+                          << ", which no row of block " << block << " in tests/footprints.cpp names; " << take_in;
+        }
+    }
+
+private:
+    std::string file_name_;
+    std::string title_;
+    std::vector<std::string> lines_;
+    const char* rewrite_into_ = std::getenv("PQ_WRITE_FOOTPRINTS");  // a directory
+};
+
+// Each block's images and records.
+class Footprint : public testing::TestWithParam<written_block> {
+protected:
+    const int number = GetParam().number;
+    const std::string block_name = "block" + std::to_string(number);
+
+    static std::vector<const footprint*> rows_of(int block) {
+        std::vector<const footprint*> rows;
+        for (const footprint& row : footprints()) {
+            if (row.block() == block) {
+                rows.push_back(&row);
+            }
+        }
+        return rows;
     }
 };
 
@@ -81,38 +135,32 @@ TEST_P(Footprint, OfEachImageAndOfAllTogether) {
     std::vector<bool> covered(in_scenes.size());
     std::set<std::size_t> all_written;
     std::vector<record> earlier_images;
-    auto recorded = read_record(record_path);
-    ASSERT_TRUE(recorded || rewrite_into != nullptr)
-        << "cannot read " << record_path << "; PQ_WRITE_FOOTPRINTS=<that directory> writes it";
-    std::vector<std::string> all_lines;
+    records places(block_name + ".txt",
+                   "Where the images of block " + std::to_string(number) +
+                       " write, by part of the block; tests/footprint_record.h\n# explains the lines.");
+    auto recorded = places.read();
 
-    for (const footprint& row : footprints()) {
-        if (row.block() != block.number) {
-            continue;
-        }
-        const record image = laid_over_default(*row.image.content);
+    for (const footprint* row : rows_of(number)) {
+        const record image = laid_over_default(*row->image.content);
         const hull_content* const scene = holding(in_scenes, image, block);
-        SCOPED_TRACE("block " + std::to_string(block.number) + ", " + row.image.name + " (scene " +
+        SCOPED_TRACE("block " + std::to_string(number) + ", " + row->image.name + " (scene " +
                      (scene != nullptr ? scene->scene : "none") + ")");
         EXPECT_TRUE(scene != nullptr) << "no scene holds the image";
         if (scene != nullptr) {
             covered[scene - in_scenes.data()] = true;
         }
 
-        const auto written = written_bytes(*row.image.content, block);
-        const std::vector<std::string> lines = record_lines(block.number, row.image.name, written);
-        if (rewrite_into == nullptr) {
-            const std::string changes = changed_places(block.number, (*recorded)[row.image.name], written);
-            EXPECT_TRUE(changes.empty()) << "where it writes differs from " << record_name << " in " << changes;
-            recorded->erase(row.image.name);
+        const auto written = written_bytes(*row->image.content, block);
+        places.add(record_lines(number, row->image.name, written));
+        if (recorded) {
+            const std::string changes = changed_places(number, (*recorded)[row->image.name], written);
+            EXPECT_TRUE(changes.empty()) << "where it writes differs from tests/footprints/" << block_name << ".txt in "
+                                         << changes << "\n"
+                                         << take_in;
+            recorded->erase(row->image.name);
         }
-        all_lines.insert(all_lines.end(), lines.begin(), lines.end());
 
         ASSERT_FALSE(written.empty());
-        EXPECT_EQ(written.size(), row.bytes) << "bytes written";
-        EXPECT_EQ(written.begin()->first, row.first) << "the first byte written";
-        EXPECT_EQ(written.rbegin()->first + 1, row.end) << "the end of the last";
-
         std::size_t runs = 0;
         std::size_t differing = 0;
         std::size_t end_of_run = 0;
@@ -121,34 +169,85 @@ TEST_P(Footprint, OfEachImageAndOfAllTogether) {
             differing += value != default_record().bytes()[offset] ? 1 : 0;
             all_written.insert(all_written.end(), offset);
         }
-        EXPECT_EQ(runs, row.runs.value_or(runs)) << "runs of bytes written";
-        EXPECT_EQ(differing, row.differing.value_or(differing)) << "bytes that differ from the default";
+        const std::string in_row = " (the image's row in tests/footprints.cpp)";
+        EXPECT_EQ(written.begin()->first, row->first) << "the first byte written" << in_row;
+        EXPECT_EQ(written.rbegin()->first + 1, row->end) << "the end of the last" << in_row;
+        EXPECT_EQ(written.size(), row->bytes) << "bytes written" << in_row;
+        EXPECT_EQ(runs, row->runs.value_or(runs)) << "runs of bytes written" << in_row;
+        EXPECT_EQ(differing, row->differing.value_or(differing)) << "bytes that differ from the default" << in_row;
 
-        for (const nodes& group : row.writers) {
+        for (const nodes& group : row->writers) {
             for (node_update* update : group) {
-                EXPECT_TRUE(after_diff(update, block.number, default_record()) == image)
-                    << "a writer writes another image";
+                EXPECT_TRUE(after_diff(update, number, default_record()) == image)
+                    << name_of(declared_nodes().at(update)) << ", a writer of the row, writes another image";
             }
         }
-        EXPECT_EQ(std::ranges::count(earlier_images, image), 0);
+        EXPECT_EQ(std::ranges::count(earlier_images, image), 0) << "an earlier row has the same image";
         earlier_images.push_back(image);
     }
     EXPECT_EQ(all_written.size(), block.bytes)
-        << "bytes that the images of block " << block.number
+        << "bytes that the images of block " << number
         << " write, all together: the last number of the block's line in tests/written_blocks.h";
 
     for (std::size_t index = 0; index < in_scenes.size(); ++index) {
         const hull_content& content = in_scenes[index];
         EXPECT_TRUE(covered[index] || same_bytes(content.bytes, hull_of(default_record(), block)))
-            << "block " << block.number << ": " << content.scene << " holds an image that no row covers";
+            << "block " << number << ": " << content.scene
+            << " holds an image that no row of tests/footprints.cpp covers";
     }
-    if (rewrite_into != nullptr) {
-        write_record(all_lines);
-    } else {
-        for (const auto& [name, lines] : *recorded) {
-            ADD_FAILURE() << record_name << " has lines for " << name << ", which no row of block " << block.number
-                          << " names";
+    places.finish();
+    if (recorded) {
+        places.expect_none_left(*recorded, number);
+    }
+}
+
+// The words of a block in a record that are not zero.
+block_words words_of(const record& source, const block_layout& layout) {
+    block_words words;
+    for (int word = 0; word < layout.size / word_size; ++word) {
+        if (const auto value = source.read<std::uint32_t>(layout.offset + word * word_size); value != 0) {
+            words.emplace_hint(words.end(), word, value);
         }
+    }
+    return words;
+}
+
+// Each value of the default and of each image, against the block's record of values.
+TEST_P(Footprint, ValuesOfTheDefaultAndOfEachImage) {
+    const block_layout& layout = layout_of(number);
+    records values(block_name + ".values",
+                   "The values of block " + std::to_string(number) +
+                       ": the default's that are not zero, then each image's where it\n# "
+                       "differs from the default, by part; tests/value_record.h explains the lines.");
+    auto recorded = values.read();
+    const auto check = [&](const std::string& name, const block_words& words) {
+        values.add(value_lines(number, name, words));
+        if (recorded) {
+            const std::string changes = changed_values(number, (*recorded)[name], words);
+            EXPECT_TRUE(changes.empty()) << "block " << number << ", " << (name == "default" ? "the default" : name)
+                                         << ": the values differ from tests/footprints/" << block_name << ".values in "
+                                         << changes << "\n"
+                                         << take_in;
+            recorded->erase(name);
+        }
+    };
+
+    check("default", words_of(default_record(), layout));
+    for (const footprint* row : rows_of(number)) {
+        const record image = laid_over_default(*row->image.content);
+        block_words words;
+        for (const auto& [offset, byte] : written_bytes(*row->image.content, GetParam())) {
+            const int word = (static_cast<int>(offset) - layout.offset) / word_size;
+            const auto value = image.read<std::uint32_t>(layout.offset + word * word_size);
+            if (value != default_record().read<std::uint32_t>(layout.offset + word * word_size)) {
+                words.emplace(word, value);
+            }
+        }
+        check(row->image.name, words);
+    }
+    values.finish();
+    if (recorded) {
+        values.expect_none_left(*recorded, number);
     }
 }
 
@@ -156,6 +255,40 @@ INSTANTIATE_TEST_SUITE_P(Block, Footprint, testing::ValuesIn(written_blocks),
                          [](const testing::TestParamInfo<written_block>& instance) {
                              return std::to_string(instance.param.number);
                          });
+
+// The default outside the blocks with a header: the curve record of unknown block, whose values have a record of their
+// own, the second copy of block 54's default, which block54_test.cpp holds to the first, and zeros.
+TEST(FootprintOfTheDefault, OutsideTheBlocks) {
+    const block_layout& curves = unwritten_curve_record::layout;
+    std::vector<std::pair<std::size_t, std::size_t>> laid_down = {{curves.offset, curves.size},
+                                                                  {block54::second_copy_offset, block54::layout.size}};
+    for (const written_block& block : written_blocks) {
+        laid_down.emplace_back(layout_of(block.number).offset, layout_of(block.number).size);
+    }
+    record zeros_outside = default_record();
+    for (const auto& [offset, size] : laid_down) {
+        std::fill_n(zeros_outside.params()->bytes + offset, size, 0);
+    }
+    EXPECT_TRUE(zeros_outside == record(0x00))
+        << "bytes of the default outside the blocks are not zero, the first at "
+        << "record offset "
+        << std::ranges::find_if(zeros_outside.bytes(), [](unsigned char byte) { return byte != 0; }) -
+               zeros_outside.bytes().begin();
+
+    records values("curve_record.values", "The values of the curve record of unknown block at record offset " +
+                                              std::to_string(curves.offset) +
+                                              "; tests/value_record.h explains the lines.");
+    auto recorded = values.read();
+    const block_words words = words_of(default_record(), curves);
+    values.add(value_lines(curves.number, "default", words));
+    if (recorded) {
+        const std::string changes = changed_values(curves.number, (*recorded)["default"], words);
+        EXPECT_TRUE(changes.empty())
+            << "the curve record: its values differ from tests/footprints/curve_record.values in " << changes << "\n"
+            << take_in;
+    }
+    values.finish();
+}
 
 std::set<int> all_blocks_but(std::initializer_list<int> exceptions) {
     std::set<int> blocks;

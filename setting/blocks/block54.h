@@ -60,4 +60,7 @@ constexpr void paint_default(canvas block) {
 
 inline constexpr auto defaults = paint<layout>(paint_default);
 
+// Near its end the record holds the default a second time, at this offset. No node writes that copy.
+inline constexpr int second_copy_offset = 3'351'340;
+
 }  // namespace pq::block54

@@ -40,8 +40,9 @@
 namespace pq::test {
 namespace {
 
+// A series, or with a count of 1 an area.
 struct named_series {
-    const char* name;
+    std::string name;
     series words;
 };
 
@@ -59,7 +60,10 @@ const std::map<int, block_parts>& parts() {
                                {"triple_curves", block0::triple_curves}, {"pair_tables", block0::pair_tables},
                                {"twin_groups", block0::twin_groups}, {"trailing_curves", block0::trailing_curves}}},
             {&block4::layout, {}},
-            {&block6::layout, {{"narrow_rows", block6::narrow_rows}, {"wide_rows", block6::wide_rows},
+            {&block6::layout, {{"short_pairs", {block6::short_pairs, 2, 1}}, {"triples", {block6::triples, 6, 1}},
+                               {"single_words", {block6::single_words, 125, 1}}, {"matrix", {block6::matrix, 9, 1}},
+                               {"inverse", {block6::inverse, 9, 1}}, {"narrow_rows", block6::narrow_rows},
+                               {"wide_rows", block6::wide_rows}, {"entry_count", {block6::entry_count, 1, 1}},
                                {"entries", block6::entries}}},
             {&block13::layout, {{"table_a", block13::table_a}, {"table_b", block13::table_b}}},
             {&block14::layout, {{"triples", block14::triples}, {"sections", block14::sections}}},
@@ -129,7 +133,9 @@ place place_of(int block, int word) {
     }
     for (const auto& [name, words] : block_parts.series) {
         if (const auto element = within(words, word)) {
-            return {std::string(name) + " " + std::to_string(element->first), element->first, element->second, false};
+            // An area of its own is named without an index.
+            const std::string part = words.count == 1 ? name : name + " " + std::to_string(element->first);
+            return {part, element->first, element->second, false};
         }
     }
     return {"", -1, word, false};

@@ -8,10 +8,10 @@
 
 namespace pq::test {
 
-// A word of a block, within a part of it: a slot, an element of a series that the block's header names, or the block
-// itself, for which `part` is empty and `index` is -1.
+// A word of a block, within a part of it: a slot, an element of a series that the block's header names, an area that
+// it names, or the block itself, for which `part` is empty and `index` is -1.
 struct place {
-    std::string part;  // "slot 3", "low_curves 1" or ""
+    std::string part;  // "slot 3", "low_curves 1", "matrix" or ""
     int index;         // of the slot or element
     int word;          // within it
     bool in_slot;      // of the block's main series
@@ -24,7 +24,7 @@ const block_layout& layout_of(int block);
 // `word` counts the words of the block.
 place place_of(int block, int word);
 
-// "slot 3, word 7", "low_curves 1, word 12", "word 8"; "slot 12, row 4, column 40" in block 43 and
+// "slot 3, word 7", "low_curves 1, word 12", "matrix, word 2", "word 8"; "slot 12, row 4, column 40" in block 43 and
 // "slot 3, plane 1, node (4, 16, 0)" in block 54.
 std::string name_of(int block, const place& where);
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <tuple>
 
 #include "block_places.h"
 
@@ -207,18 +208,21 @@ std::string changed_values(int block, const std::vector<std::string>& recorded, 
                               "; recorded: " + described(pair.first));
         }
     }
-    std::map<std::string, std::pair<std::optional<std::uint64_t>, std::optional<std::uint64_t>>> digests;
+    // By the first word of the part: its name, and the digests recorded and found.
+    std::map<int, std::tuple<std::string, std::optional<std::uint64_t>, std::optional<std::uint64_t>>> digests;
     for (const auto& [first, digest] : before.digests) {
-        digests[digest.first].first = digest.second;
+        std::get<0>(digests[first]) = digest.first;
+        std::get<1>(digests[first]) = digest.second;
     }
     for (const auto& [first, digest] : after.digests) {
-        digests[digest.first].second = digest.second;
+        std::get<0>(digests[first]) = digest.first;
+        std::get<2>(digests[first]) = digest.second;
     }
-    for (const auto& [part, pair] : digests) {
-        if (pair.first != pair.second) {
-            changes.push_back(part + ": the digest of its nodes is " +
-                              (pair.second ? digest_text(*pair.second) : "none") +
-                              "; recorded: " + (pair.first ? digest_text(*pair.first) : "none"));
+    for (const auto& [first, digest] : digests) {
+        const auto& [part, was, is] = digest;
+        if (was != is) {
+            changes.push_back(part + ": the digest of its nodes is " + (is ? digest_text(*is) : "none") +
+                              "; recorded: " + (was ? digest_text(*was) : "none"));
         }
     }
     if (changes.empty()) {

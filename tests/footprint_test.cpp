@@ -223,7 +223,8 @@ TEST_P(Footprint, ValuesOfTheDefaultAndOfEachImage) {
     const auto check = [&](const std::string& name, const block_words& words) {
         values.add(value_lines(number, name, words));
         if (recorded) {
-            const std::string changes = changed_values(number, (*recorded)[name], words);
+            const std::string changes =
+                changed_values(number, (*recorded)[name], words, name == "default" ? "0" : "as the default");
             EXPECT_TRUE(changes.empty()) << "block " << number << ", " << (name == "default" ? "the default" : name)
                                          << ": the values differ from tests/footprints/" << block_name << ".values in "
                                          << changes << "\n"
@@ -282,7 +283,7 @@ TEST(FootprintOfTheDefault, OutsideTheBlocks) {
     const block_words words = words_of(default_record(), curves);
     values.add(value_lines(curves.number, "default", words));
     if (recorded) {
-        const std::string changes = changed_values(curves.number, (*recorded)["default"], words);
+        const std::string changes = changed_values(curves.number, (*recorded)["default"], words, "0");
         EXPECT_TRUE(changes.empty())
             << "the curve record: its values differ from tests/footprints/curve_record.values in " << changes << "\n"
             << take_in;

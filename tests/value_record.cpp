@@ -132,8 +132,8 @@ block_values parse(int block, const std::vector<std::string>& lines) {
     return values;
 }
 
-std::string described(const std::optional<std::uint32_t>& value) {
-    return value ? text_of(*value) : "not listed";
+std::string described(const std::optional<std::uint32_t>& value, const std::string& unlisted) {
+    return value ? text_of(*value) : unlisted;
 }
 
 }  // namespace
@@ -191,7 +191,7 @@ std::vector<std::string> value_lines(int block, const std::string& name, const b
 }
 
 std::string changed_values(int block, const std::vector<std::string>& recorded, const block_words& words,
-                           std::size_t shown) {
+                           const std::string& unlisted, std::size_t shown) {
     const block_values before = parse(block, recorded);
     const block_values after = values_of(block, words);
     std::vector<std::string> changes;
@@ -204,8 +204,8 @@ std::string changed_values(int block, const std::vector<std::string>& recorded, 
     }
     for (const auto& [word, pair] : pairs) {
         if (pair.first != pair.second) {
-            changes.push_back(name_of(block, place_of(block, word)) + ": " + described(pair.second) +
-                              "; recorded: " + described(pair.first));
+            changes.push_back(name_of(block, place_of(block, word)) + ": " + described(pair.second, unlisted) +
+                              "; recorded: " + described(pair.first, unlisted));
         }
     }
     // By the first word of the part: its name, and the digests recorded and found.

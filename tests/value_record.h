@@ -31,8 +31,8 @@ using block_words = std::map<int, std::uint32_t>;
 std::vector<std::string> value_lines(int block, const std::string& name, const block_words& words);
 
 // The places whose values differ from the recorded lines, named as the tables write them: the first `shown`, then a
-// count of the rest. Empty if they agree.
+// count of the rest. `unlisted` describes a word that is not listed. Empty if they agree.
 std::string changed_values(int block, const std::vector<std::string>& recorded, const block_words& words,
-                           std::size_t shown = 6);
+                           const std::string& unlisted, std::size_t shown = 6);
 
 }  // namespace pq::test

@@ -169,7 +169,9 @@ TEST_P(Footprint, OfEachImageAndOfAllTogether) {
             differing += value != default_record().bytes()[offset] ? 1 : 0;
             all_written.insert(all_written.end(), offset);
         }
-        const std::string in_row = " (the image's row in tests/footprints.cpp)";
+        const std::string in_row =
+            ", a count of the image's row in tests/footprints.cpp; once it is updated, rewrite the records and read "
+            "their diff: PQ_WRITE_FOOTPRINTS=$PWD/tests/footprints scripts/test -R Footprint";
         EXPECT_EQ(written.begin()->first, row->first) << "the first byte written" << in_row;
         EXPECT_EQ(written.rbegin()->first + 1, row->end) << "the end of the last" << in_row;
         EXPECT_EQ(written.size(), row->bytes) << "bytes written" << in_row;
@@ -187,7 +189,7 @@ TEST_P(Footprint, OfEachImageAndOfAllTogether) {
     }
     EXPECT_EQ(all_written.size(), block.bytes)
         << "bytes that the images of block " << number
-        << " write, all together: the last number of the block's line in tests/written_blocks.h";
+        << " write, all together: the last number of the block's line in tests/written_blocks.h; " << take_in;
 
     for (std::size_t index = 0; index < in_scenes.size(); ++index) {
         const hull_content& content = in_scenes[index];

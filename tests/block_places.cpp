@@ -158,6 +158,24 @@ std::string name_of(int block, const place& where) {
            std::to_string(entry / (side * side)) + ")";
 }
 
+std::map<std::string, int> part_starts(int block) {
+    std::map<std::string, int> starts;
+    for (int word = 0; word < layout_of(block).size / word_size; ++word) {
+        const place where = place_of(block, word);
+        starts.emplace(where.part, word - where.word);
+    }
+    return starts;
+}
+
+int whole_number(const std::string& text) {
+    std::size_t used = 0;
+    const int value = std::stoi(text, &used);
+    if (used != text.size() || value < 0) {
+        throw std::invalid_argument(text);
+    }
+    return value;
+}
+
 bool has_node_tables(int block) {
     return block == block43::layout.number || block == block54::layout.number;
 }

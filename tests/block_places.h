@@ -2,6 +2,7 @@
 // and word, or by the block's own word; in the slot tables of blocks 43 and 54 by node.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "blocks/canvas.h"
@@ -27,6 +28,12 @@ place place_of(int block, int word);
 // "slot 3, word 7", "low_curves 1, word 12", "matrix, word 2", "word 8"; "slot 12, row 4, column 40" in block 43 and
 // "slot 3, plane 1, node (4, 16, 0)" in block 54.
 std::string name_of(int block, const place& where);
+
+// The first word of the block in each part, by the part's name, which is empty for the block's own words.
+std::map<std::string, int> part_starts(int block);
+
+// A word's number or a count in a line of a record; throws std::invalid_argument unless `text` is one.
+int whole_number(const std::string& text);
 
 // Whether the block's slots are tables of nodes, one word each.
 bool has_node_tables(int block);

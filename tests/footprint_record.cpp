@@ -113,32 +113,14 @@ std::string tokens_of(const std::vector<std::pair<int, word_state>>& words) {
     return line;
 }
 
-// The first word of the block in each part.
-std::map<std::string, int> part_starts(int block) {
-    std::map<std::string, int> starts;
-    for (int word = 0; word < layout_of(block).size / word_size; ++word) {
-        const place where = place_of(block, word);
-        starts.emplace(label_of(where), word - where.word);
-    }
-    return starts;
-}
-
-int number(const std::string& text) {
-    std::size_t used = 0;
-    const int value = std::stoi(text, &used);
-    if (used != text.size() || value < 0) {
-        throw std::invalid_argument(text);
-    }
-    return value;
-}
-
 word_states parse(int block, const std::vector<std::string>& lines) {
     const std::map<std::string, int> starts = part_starts(block);
     word_states states;
     for (const std::string& line : lines) {
         const std::size_t part_from = line.find(' ') + 1;
         const std::size_t part_end = line.find(": ", part_from);
-        const auto start = starts.find(line.substr(part_from, part_end - part_from));
+        const std::string label = line.substr(part_from, part_end - part_from);
+        const auto start = starts.find(label == "block" ? "" : label);
         if (part_from == 0 || part_end == std::string::npos || start == starts.end()) {
             throw std::invalid_argument("a recorded line names no part of block " + std::to_string(block) + ": " +
                                         line);
@@ -150,8 +132,8 @@ word_states parse(int block, const std::vector<std::string>& lines) {
             const std::string states_text = mark == std::string::npos ? "" : token.substr(mark + 1);
             const std::size_t dash = words.find('-');
             const std::size_t dot = words.find('.');
-            const int first = number(words.substr(0, std::min(dash, dot)));
-            const int last = dash == std::string::npos ? first : number(words.substr(dash + 1));
+            const int first = whole_number(words.substr(0, std::min(dash, dot)));
+            const int last = dash == std::string::npos ? first : whole_number(words.substr(dash + 1));
             const bool repeated = mark != std::string::npos && token[mark] == '*';
             if (states_text.empty() || last < first ||
                 states_text.size() != (repeated ? 1 : static_cast<std::size_t>(last - first + 1))) {

@@ -73,25 +73,6 @@ std::string prefix_of(const std::string& part) {
     return part.empty() ? "" : part + ", ";
 }
 
-// The first word of the block in each part.
-std::map<std::string, int> part_starts(int block) {
-    std::map<std::string, int> starts;
-    for (int word = 0; word < layout_of(block).size / word_size; ++word) {
-        const place where = place_of(block, word);
-        starts.emplace(where.part, word - where.word);
-    }
-    return starts;
-}
-
-int number(const std::string& text) {
-    std::size_t used = 0;
-    const int value = std::stoi(text, &used);
-    if (used != text.size() || value < 0) {
-        throw std::invalid_argument(text);
-    }
-    return value;
-}
-
 block_values parse(int block, const std::vector<std::string>& lines) {
     const std::map<std::string, int> starts = part_starts(block);
     block_values values;
@@ -114,7 +95,7 @@ block_values parse(int block, const std::vector<std::string>& lines) {
             values.digests[start->second] = {part, std::stoull(tokens, nullptr, 16)};
             continue;
         }
-        int word = start->second + number(where.substr(word_at + 5));
+        int word = start->second + whole_number(where.substr(word_at + 5));
         std::istringstream stream(tokens);
         for (std::string token; stream >> token;) {
             if (token == ".") {
@@ -122,7 +103,7 @@ block_values parse(int block, const std::vector<std::string>& lines) {
                 continue;
             }
             const std::size_t star = token.find('*');
-            const int count = star == std::string::npos ? 1 : number(token.substr(star + 1));
+            const int count = star == std::string::npos ? 1 : whole_number(token.substr(star + 1));
             const std::uint32_t value = value_of(token.substr(0, star));
             for (int repeat = 0; repeat < count; ++repeat) {
                 values.words[word++] = value;

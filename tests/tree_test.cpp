@@ -38,7 +38,8 @@ struct walked_tree {
     std::vector<std::string> faults;
 };
 
-// The node that `child` calls if it is a node of `module_name`, its module node or one of the list, or nullptr.
+// The node that `child` calls if it is a node of `module_name`, its module node or one of setting/module_nodes.h, or
+// nullptr.
 const declared_entry* declared_node_of(const std::string& module_name, const update_fn& child) {
     const auto* update = child.target<node_update*>();
     const auto node = update == nullptr ? declared_nodes().end() : declared_nodes().find(*update);
@@ -53,7 +54,7 @@ void follow(const std::string& module_name, const child_map& children, const std
         const declared_entry* node = declared_node_of(module_name, child);
         if (node == nullptr) {
             tree.faults.push_back(module_name + " " + longer + " leads to no " + module_name +
-                                  " node of the list in setting/module_nodes.h");
+                                  " node of setting/module_nodes.h");
             continue;
         }
         tree.modules[module_name][longer] = node->first;
@@ -107,11 +108,12 @@ TEST(Tree, HoldsExactlyTheListedChains) {
             continue;
         }
         for (const auto& [chain, node] : walked->second) {
-            EXPECT_TRUE(scene_chains().contains(chain)) << module_name << " has " << chain << ", which the list lacks";
+            EXPECT_TRUE(scene_chains().contains(chain))
+                << module_name << " has " << chain << ", which tests/scene_chains.cpp lacks";
         }
         for (const std::string& chain : scene_chains()) {
             EXPECT_TRUE(walked->second.contains(chain))
-                << module_name << " lacks " << chain << ", which the list holds";
+                << module_name << " lacks " << chain << ", which tests/scene_chains.cpp holds";
         }
     }
 }

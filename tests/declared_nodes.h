@@ -1,4 +1,5 @@
-// The nodes that each module's nodes.h declares, for tests that must reach every node or name one.
+// The nodes that each module declares by the list of setting/module_nodes.h, for tests that must reach every node or
+// name one.
 #pragma once
 
 #include <map>

@@ -23,7 +23,7 @@ namespace root = veltrane::osk::t415nqe;
 
 using declared_entry = std::map<node_update*, declared_node>::value_type;
 
-// The modules that have a nodes.h.
+// The modules whose nodes declared_nodes.cpp holds.
 std::set<std::string> declared_modules() {
     std::set<std::string> modules;
     for (const auto& [update, node] : declared_nodes()) {
@@ -38,7 +38,8 @@ struct walked_tree {
     std::vector<std::string> faults;
 };
 
-// The node that `child` calls if it is one that the nodes.h of `module_name` declares, or nullptr.
+// The node that `child` calls if it is a node of `module_name`, its module node or one of setting/module_nodes.h, or
+// nullptr.
 const declared_entry* declared_node_of(const std::string& module_name, const update_fn& child) {
     const auto* update = child.target<node_update*>();
     const auto node = update == nullptr ? declared_nodes().end() : declared_nodes().find(*update);
@@ -52,8 +53,8 @@ void follow(const std::string& module_name, const child_map& children, const std
         const std::string longer = chain + '_' + key;
         const declared_entry* node = declared_node_of(module_name, child);
         if (node == nullptr) {
-            tree.faults.push_back(module_name + " " + longer + " leads to a node that " + module_name +
-                                  "/nodes.h does not declare");
+            tree.faults.push_back(module_name + " " + longer + " leads to no " + module_name +
+                                  " node of setting/module_nodes.h");
             continue;
         }
         tree.modules[module_name][longer] = node->first;
@@ -68,13 +69,13 @@ walked_tree walk_the_tree() {
     const std::set<std::string> modules = declared_modules();
     for (const auto& [module_name, child] : root::children) {
         if (!modules.contains(module_name)) {
-            tree.faults.push_back("the root has " + module_name + ", which no nodes.h declares");
+            tree.faults.push_back("the root has " + module_name + ", a module that tests/declared_nodes.cpp lacks");
             continue;
         }
         const declared_entry* node = declared_node_of(module_name, child);
         if (node == nullptr) {
-            tree.faults.push_back("the root's " + module_name + " leads to a node that " + module_name +
-                                  "/nodes.h does not declare");
+            tree.faults.push_back("the root's " + module_name + " leads to another node than " + module_name +
+                                  "'s module node");
             continue;
         }
         tree.modules[module_name][""] = node->first;
@@ -107,11 +108,12 @@ TEST(Tree, HoldsExactlyTheListedChains) {
             continue;
         }
         for (const auto& [chain, node] : walked->second) {
-            EXPECT_TRUE(scene_chains().contains(chain)) << module_name << " has " << chain << ", which the list lacks";
+            EXPECT_TRUE(scene_chains().contains(chain))
+                << module_name << " has " << chain << ", which tests/scene_chains.cpp lacks";
         }
         for (const std::string& chain : scene_chains()) {
             EXPECT_TRUE(walked->second.contains(chain))
-                << module_name << " lacks " << chain << ", which the list holds";
+                << module_name << " lacks " << chain << ", which tests/scene_chains.cpp holds";
         }
     }
 }

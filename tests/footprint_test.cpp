@@ -187,6 +187,13 @@ TEST_P(Footprint, OfEachImageAndOfAllTogether) {
         EXPECT_EQ(std::ranges::count(earlier_images, image), 0) << "an earlier row has the same image";
         earlier_images.push_back(image);
     }
+    ASSERT_FALSE(all_written.empty());
+    EXPECT_EQ(*all_written.begin(), block.first)
+        << "the first byte that the images of block " << number
+        << " write: the first number of the block's line in tests/written_blocks.h";
+    EXPECT_EQ(*all_written.rbegin() + 1, block.end)
+        << "the end of the last byte that the images of block " << number
+        << " write: the second number of the block's line in tests/written_blocks.h";
     EXPECT_EQ(all_written.size(), block.bytes)
         << "bytes that the images of block " << number
         << " write, all together: the last number of the block's line in tests/written_blocks.h; " << take_in;

@@ -1,11 +1,14 @@
 #include "PqSettingPlatform.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <string_view>
 
+#include "algorithms.h"
 #include "bounded_copy.h"
 #include "default_params.h"
 #include "platform_log.h"
@@ -40,37 +43,42 @@ const char* module_suffix(const char* moduleName) {
     return separator != nullptr && separator[1] != '\0' ? separator + 1 : nullptr;
 }
 
-// The part of the record that a request resolves: the whole of it, the one block that an algorithm hands out, or none.
-struct record_part {
-    int block;  // every_block, no_block, or the number of the block
-    std::size_t offset;
-    std::size_t size;
-};
+using pq::record_part;
 
-constexpr int every_block = -1;
-constexpr int no_block = param_block_count;
+constexpr record_part whole_record{.block = pq::every_block, .offset = 0, .size = chromatix_params_size};
+constexpr record_part nothing{.block = pq::no_block, .offset = 0, .size = 0};
 
-constexpr record_part whole_record{.block = every_block, .offset = 0, .size = chromatix_params_size};
-constexpr record_part nothing{.block = no_block, .offset = 0, .size = 0};
-// Block 6's layout (setting/blocks/block6.h) is made of the same three values.
-constexpr record_part awb_part{.block = awb_block_number, .offset = awb_block_offset, .size = awb_block_size};
+// A request lays an algorithm's block down in a record, and the extractor copies it out: both stay within the record.
+constexpr bool is_a_block_of_the_record(const record_part& part) {
+    return part.block >= 0 && part.block < param_block_count && part.size > 0 &&
+           part.offset + part.size <= chromatix_params_size;
+}
+static_assert(std::all_of(std::begin(pq::algorithms), std::end(pq::algorithms),
+                          [](const pq::algorithm& algo) { return is_a_block_of_the_record(algo.part); }));
 
-// An algorithm that getAlgoPqSetting hands out: its name, the part of the record that its extractor copies out, and the
-// extractor.
-struct algorithm {
-    std::string_view name;
-    record_part part;
-    std::int32_t (*extract)(void* algoBuffer, std::uint32_t algoSize, void* params);
-};
+// Copies `part` of the record `params` into the buffer of `algoSize` bytes: the bounded copy's result.
+std::int32_t copy_part(const record_part& part, void* algoBuffer, std::uint32_t algoSize, const void* params) {
+    const auto* const record = static_cast<const chromatix_params*>(params);
+    const void* const source = record != nullptr ? record->bytes + part.offset : nullptr;
+    return memcpy_s(algoBuffer, algoSize, source, part.size);
+}
 
-// The source of both exported maps. A second algorithm takes a line.
-constexpr algorithm algorithms[] = {{"awbAlgo", awb_part, GetAlgoPQSettingAwb}};
+// Made from the algorithm's part, so that it copies out what the request resolved. Block 6's is GetAlgoPQSettingAwb,
+// the same copy under a name of its own.
+algo_setting_fn extractor_of(const pq::algorithm& algo) {
+    if (algo.part == pq::awb_part) {
+        return GetAlgoPQSettingAwb;
+    }
+    return [part = algo.part](void* algoBuffer, std::uint32_t algoSize, chromatix_params* params) {
+        return copy_part(part, algoBuffer, algoSize, params);
+    };
+}
 
 // An exported map: each algorithm's name to `value_of` it.
 template <class Value>
-std::map<std::string, Value> by_name(Value (*value_of)(const algorithm&)) {
+std::map<std::string, Value> by_name(Value (*value_of)(const pq::algorithm&)) {
     std::map<std::string, Value> map;
-    for (const algorithm& algo : algorithms) {
+    for (const pq::algorithm& algo : pq::algorithms) {
         map.emplace(algo.name, value_of(algo));
     }
     return map;
@@ -79,9 +87,8 @@ std::map<std::string, Value> by_name(Value (*value_of)(const algorithm&)) {
 }  // namespace
 
 const std::map<std::string, std::uint64_t> g_mapGetAlgoPQSize =
-    by_name<std::uint64_t>([](const algorithm& algo) -> std::uint64_t { return algo.part.size; });
-const std::map<std::string, algo_setting_fn> g_mapGetAlgoPQSetting =
-    by_name<algo_setting_fn>([](const algorithm& algo) -> algo_setting_fn { return algo.extract; });
+    by_name<std::uint64_t>([](const pq::algorithm& algo) -> std::uint64_t { return algo.part.size; });
+const std::map<std::string, algo_setting_fn> g_mapGetAlgoPQSetting = by_name(extractor_of);
 
 std::int32_t checkParam(const char* uc, const char* pqsetting, const char* moduleName, std::int32_t size) {
     if (uc == nullptr || pqsetting == nullptr || moduleName == nullptr) {
@@ -125,7 +132,7 @@ std::int32_t request(const char* uc, char* pqsetting, const char* moduleName, ch
     constexpr const char* caller = "getPqSetting";  // whichever entry point asks
     pq::block_flags flags;
     for (int block = 0; block < param_block_count; ++block) {
-        flags[block] = part.block != every_block && part.block != block;
+        flags[block] = part.block != pq::every_block && part.block != block;
     }
     if (checkParam(uc, pqsetting, moduleName, size) != success) {
         return failure;
@@ -136,7 +143,7 @@ std::int32_t request(const char* uc, char* pqsetting, const char* moduleName, ch
     pq::scene_path second_path = path;  // a walk consumes its path
 
     std::string name;
-    const bool whole = part.block == every_block;
+    const bool whole = part.block == pq::every_block;
     if (!whole && params != nullptr) {
         std::memcpy(params->bytes + part.offset, pq::default_params.bytes + part.offset, part.size);
     }
@@ -159,7 +166,7 @@ std::int32_t request(const char* uc, char* pqsetting, const char* moduleName, ch
 
 // The part of the record that the extractor of `algoName` copies out, and so all that getAlgoPqSetting resolves.
 record_part part_of(std::string_view algoName) {
-    for (const algorithm& algo : algorithms) {
+    for (const pq::algorithm& algo : pq::algorithms) {
         if (algo.name == algoName) {
             return algo.part;
         }
@@ -190,9 +197,7 @@ std::int32_t getPqSettingString(const char* pqscene, char* pqsetting) {
 }
 
 std::int32_t GetAlgoPQSettingAwb(void* algoBuffer, std::uint32_t algoSize, void* params) {
-    const auto* const record = static_cast<const chromatix_params*>(params);
-    const void* const block = record != nullptr ? record->bytes + awb_part.offset : nullptr;
-    return memcpy_s(algoBuffer, algoSize, block, awb_part.size);
+    return copy_part(pq::awb_part, algoBuffer, algoSize, params);
 }
 
 std::int32_t getAlgoPqSetting(const char* uc, char* pqsetting, const char* moduleName, void* algoBuffer,

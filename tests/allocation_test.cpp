@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 #include <string>
+#include <utility>
 
+#include "algorithms.h"
 #include "block_places.h"
 #include "scene_chains.h"
 #include "support.h"
@@ -20,11 +22,13 @@ long allocations_before_failure = never;
 long live_allocations = 0;
 
 // Every allocation of a record's size is filled with a mark, as reused heap memory holds what it last held. The last
-// one is followed until it is freed, and then its bytes outside block 6 that have lost the mark are counted.
+// one is followed until it is freed, and then its bytes outside the part that the request hands out that have lost the
+// mark are counted.
 constexpr unsigned char mark = 0xC3;
 const unsigned char* marked_record = nullptr;
+pq::record_part handed_out = pq::awb_part;
 int freed_marked_records = 0;
-std::size_t unmarked_outside_awb_block = 0;
+std::size_t unmarked_outside_handed_out = 0;
 
 std::size_t count_unmarked(const unsigned char* first, const unsigned char* last) {
     std::size_t unmarked = 0;
@@ -34,10 +38,10 @@ std::size_t count_unmarked(const unsigned char* first, const unsigned char* last
     return unmarked;
 }
 
-void count_unmarked_outside_awb_block(const unsigned char* record) {
-    const unsigned char* const block = record + awb_block_offset;
-    unmarked_outside_awb_block +=
-        count_unmarked(record, block) + count_unmarked(block + awb_block_size, record + chromatix_params_size);
+void count_unmarked_outside_handed_out(const unsigned char* record) {
+    const unsigned char* const part = record + handed_out.offset;
+    unmarked_outside_handed_out +=
+        count_unmarked(record, part) + count_unmarked(part + handed_out.size, record + chromatix_params_size);
 }
 
 }  // namespace
@@ -61,7 +65,7 @@ void count_unmarked_outside_awb_block(const unsigned char* record) {
 [[gnu::noinline]] void operator delete(void* memory) noexcept {
     live_allocations -= memory != nullptr ? 1 : 0;
     if (memory != nullptr && memory == marked_record) {
-        count_unmarked_outside_awb_block(marked_record);
+        count_unmarked_outside_handed_out(marked_record);
         marked_record = nullptr;
         ++freed_marked_records;
     }
@@ -113,47 +117,86 @@ TEST(OutOfMemory, GetAlgoPqSetting) {
     });
 }
 
-// "block offset 224593, record offset 2787881 (entries 0, word 1)"
-std::string place_in_awb_block(std::size_t offset) {
-    const int word = static_cast<int>(offset) / word_size;
-    return "block offset " + std::to_string(offset) + ", record offset " + std::to_string(awb_block_offset + offset) +
-           " (" + name_of(awb_block_number, place_of(awb_block_number, word)) + ")";
+// A request's result and the lines that it logs.
+std::pair<std::int32_t, std::vector<std::string>> logged(auto request) {
+    const log_capture log;
+    const std::int32_t result = request();
+    return {result, log.lines};
 }
 
-std::string hex(unsigned char byte) {
-    char text[sizeof "0xff"];
-    std::snprintf(text, sizeof text, "0x%02x", byte);
-    return text;
+using name_buffer = std::array<char, pqsetting_size>;
+
+std::string text_of(const name_buffer& name) {
+    return '"' + std::string(name.data(), strnlen(name.data(), name.size())) + '"';
 }
 
-// The request lays block 6's default down in a temporary record, which starts as reused heap memory may, resolves the
-// block alone and hands it out as getPqSetting resolves it in a whole record; it writes nothing else of the temporary.
-TEST(TemporaryRecord, GetAlgoPqSettingHandsOutTheBlockOfAFullRequestAndWritesNoOther) {
+// getAlgoPqSetting lays its algorithm's block down in a temporary record, which starts as reused heap memory may,
+// resolves that block alone, writes nothing else of the temporary and copies the block out. It answers as getPqSetting
+// answers the same scene: the same result, log lines and setting name, and the block as getPqSetting resolves it in a
+// whole record. The caller's buffers hold a mark, so that a byte that either request leaves unwritten shows.
+TEST(TemporaryRecord, EachAlgorithmAnswersAsAFullRequestAndWritesNoOtherBlock) {
+    constexpr unsigned char caller_mark = 0x5A;
     record whole;
-    std::vector<unsigned char> block(awb_block_size);
-    char full_name[pqsetting_size];
-    char name[pqsetting_size];
-    for (const char* module : {"m060", "m090", "rear_m090"}) {
-        for (const std::string& chain : scene_chains()) {
-            const std::string keys = chain.empty() ? chain : chain.substr(1);
-            const std::string request = "module " + std::string(module) + ", scene \"" + keys + "\"";
-            ASSERT_EQ(getPqSetting(keys.c_str(), full_name, module, whole.params(), chromatix_params_size), 0)
-                << request;
+    name_buffer full_name;
+    name_buffer name;
+    for (const pq::algorithm& algo : pq::algorithms) {
+        const pq::record_part& part = algo.part;
+        const std::string algorithm(algo.name);
+        const block_layout& layout = layout_of(part.block);
+        ASSERT_EQ(std::pair(part.offset, part.size),
+                  std::pair(static_cast<std::size_t>(layout.offset), static_cast<std::size_t>(layout.size)))
+            << algorithm << ": the offset and size of block " << part.block << ", as its layout gives them";
+        handed_out = part;
+        std::vector<unsigned char> block(part.size);
+
+        const auto answer = [&](const char* module, const std::string& keys) -> testing::AssertionResult {
+            std::ranges::fill(whole.params()->bytes, caller_mark);
+            std::ranges::fill(block, caller_mark);
+            full_name.fill(static_cast<char>(caller_mark));
+            name.fill(static_cast<char>(caller_mark));
+            const auto full = logged([&] {
+                return getPqSetting(keys.c_str(), full_name.data(), module, whole.params(), chromatix_params_size);
+            });
             marked_record = nullptr;  // follow only the temporary, not the record of the test
             freed_marked_records = 0;
-            unmarked_outside_awb_block = 0;
-            ASSERT_EQ(getAlgoPqSetting(keys.c_str(), name, module, block.data(), awb_block_size, "awbAlgo"), 0)
-                << request;
-            ASSERT_EQ(freed_marked_records, 1) << request << ": the temporary records that were freed";
-            ASSERT_EQ(unmarked_outside_awb_block, 0U) << request << ": the bytes written outside block 6";
+            unmarked_outside_handed_out = 0;
+            const auto own = logged([&] {
+                return getAlgoPqSetting(keys.c_str(), name.data(), module, block.data(), part.size, algorithm);
+            });
 
-            const auto full = whole.bytes(awb_block_offset, awb_block_size);
-            if (!same_bytes(block, full)) {
-                const auto [own, expected] = std::ranges::mismatch(block, full);
-                ADD_FAILURE() << request << ": the block differs from getPqSetting's first at "
-                              << place_in_awb_block(static_cast<std::size_t>(own - block.begin())) << ", holding "
-                              << hex(*own) << " for " << hex(*expected);
-                break;  // the first scene of each module is enough
+            const std::string request = algorithm + ", module " + module + ", scene \"" + keys + "\": ";
+            if (own.first != full.first || own.first != 0) {
+                return testing::AssertionFailure()
+                       << request << "returns " << own.first << " for getPqSetting's " << full.first;
+            }
+            if (own.second != full.second) {
+                return testing::AssertionFailure() << request << "log lines " << testing::PrintToString(own.second)
+                                                   << " for getPqSetting's " << testing::PrintToString(full.second);
+            }
+            if (name != full_name) {
+                return testing::AssertionFailure()
+                       << request << "setting name " << text_of(name) << " for " << text_of(full_name);
+            }
+            if (freed_marked_records != 1) {
+                return testing::AssertionFailure() << request << freed_marked_records << " temporary records freed";
+            }
+            if (unmarked_outside_handed_out != 0) {
+                return testing::AssertionFailure() << request << unmarked_outside_handed_out
+                                                   << " bytes of the temporary written outside block " << part.block;
+            }
+            const std::string difference = first_difference(part.block, block, whole.bytes(part.offset, part.size));
+            if (!difference.empty()) {
+                return testing::AssertionFailure() << request << difference << ", against getPqSetting's";
+            }
+            return testing::AssertionSuccess();
+        };
+        for (const char* module : {"m060", "m090", "rear_m090"}) {
+            for (const std::string& chain : scene_chains()) {
+                const testing::AssertionResult answered = answer(module, chain.empty() ? chain : chain.substr(1));
+                EXPECT_TRUE(answered);
+                if (!answered) {
+                    break;  // the first scene of each module is enough
+                }
             }
         }
     }

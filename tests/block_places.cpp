@@ -1,6 +1,7 @@
 #include "block_places.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -178,6 +179,24 @@ int whole_number(const std::string& text) {
 
 bool has_node_tables(int block) {
     return block == block43::layout.number || block == block54::layout.number;
+}
+
+std::string first_difference(int block, std::span<const unsigned char> actual,
+                             std::span<const unsigned char> expected) {
+    const std::string name = "block " + std::to_string(block);
+    const auto [own, other] = std::ranges::mismatch(actual, expected);
+    if (own == actual.end() && other == expected.end()) {
+        return "";
+    }
+    if (own == actual.end() || other == expected.end()) {
+        return name + " has " + std::to_string(actual.size()) + " bytes for " + std::to_string(expected.size());
+    }
+    const auto offset = static_cast<int>(own - actual.begin());
+    char bytes[sizeof ": 0xff for 0xff"];
+    std::snprintf(bytes, sizeof bytes, ": 0x%02x for 0x%02x", *own, *other);
+    return name + " differs first at block offset " + std::to_string(offset) + ", record offset " +
+           std::to_string(layout_of(block).offset + offset) + " (" +
+           name_of(block, place_of(block, offset / word_size)) + ")" + bytes;
 }
 
 }  // namespace pq::test

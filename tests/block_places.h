@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
 
 #include "blocks/canvas.h"
@@ -37,5 +38,10 @@ int whole_number(const std::string& text);
 
 // Whether the block's slots are tables of nodes, one word each.
 bool has_node_tables(int block);
+
+// "" if `actual` holds the bytes of `expected`, both block `block` of a record. Otherwise the first byte where they
+// differ, as "block 6 differs first at block offset 224593, record offset 2787881 (entries 0, word 1): 0x00 for 0x01",
+// or if one is the start of the other, "block 6 has 419772 bytes for 419776".
+std::string first_difference(int block, std::span<const unsigned char> actual, std::span<const unsigned char> expected);
 
 }  // namespace pq::test

@@ -3,9 +3,12 @@
 
 #include <algorithm>
 #include <climits>
+#include <map>
 #include <regex>
 #include <utility>
 
+#include "algorithms.h"
+#include "block_places.h"
 #include "support.h"
 
 namespace pq::test {
@@ -15,6 +18,7 @@ using lines = std::vector<std::string>;
 using buffer = std::vector<unsigned char>;
 
 constexpr std::int32_t record_size = 3'744'760;
+constexpr int awb_block = 6;
 constexpr std::uint32_t awb_size = 419'776;
 constexpr std::size_t awb_offset = 2'563'288;
 constexpr unsigned char untouched = 0xAA;
@@ -53,8 +57,17 @@ TEST(GetPqSetting, RefusesBadArgumentsWithOneLineAndTouchesNothing) {
         {"capture", true, "m060", record_size - 1, "size is error"},
         {"capture", true, "m060", -1, "size is error"},
     };
+    // "null", "\"m060\"" or "256 characters"
+    const auto text = [](const char* argument) -> std::string {
+        if (argument == nullptr) {
+            return "null";
+        }
+        const std::string given = argument;
+        return given.size() > 8 ? std::to_string(given.size()) + " characters" : '"' + given + '"';
+    };
     for (const auto& request : cases) {
-        SCOPED_TRACE(&request - cases);
+        SCOPED_TRACE("uc " + text(request.uc) + ", pqsetting " + (request.has_name_buffer ? "a buffer" : "null") +
+                     ", moduleName " + text(request.module_name) + ", size " + std::to_string(request.size));
         const log_capture log;
         record target(untouched);
         name_buffer name;
@@ -173,13 +186,39 @@ TEST(GetPqSettingString, ReportsAFailedCopy) {
     EXPECT_EQ(log.lines, lines{"6 [getPqSettingString]: getPqSettingString:pqscene copy error!"});
 }
 
-TEST(GetAlgoPqSize, KnowsOneAlgorithm) {
-    EXPECT_EQ(getAlgoPqSize(nullptr, nullptr, nullptr, "awbAlgo"), static_cast<std::int32_t>(awb_size));
-    EXPECT_EQ(getAlgoPqSize(nullptr, nullptr, nullptr, "awbalgo"), 0);
+// A name that no algorithm of the table has, being longer than all of theirs together: "not awbAlgo".
+std::string unknown_algorithm() {
+    std::string name = "not";
+    for (const pq::algorithm& algo : pq::algorithms) {
+        name += ' ';
+        name += algo.name;
+    }
+    return name;
+}
+
+TEST(GetAlgoPqSize, KnowsTheAlgorithmsOfTheTable) {
+    std::map<std::string, std::uint64_t> sizes;
+    for (const pq::algorithm& algo : pq::algorithms) {
+        sizes.emplace(algo.name, algo.part.size);
+        EXPECT_EQ(getAlgoPqSize(nullptr, nullptr, nullptr, std::string(algo.name)),
+                  static_cast<std::int32_t>(algo.part.size))
+            << algo.name;
+    }
+    ASSERT_EQ(sizes.size(), std::size(pq::algorithms)) << "the table holds a name twice";
+    EXPECT_EQ(g_mapGetAlgoPQSize, sizes);
+    EXPECT_EQ(getAlgoPqSize(nullptr, nullptr, nullptr, unknown_algorithm()), 0);
     EXPECT_EQ(getAlgoPqSize(nullptr, nullptr, nullptr, ""), 0);
-    EXPECT_EQ(g_mapGetAlgoPQSize.size(), 1U);
-    EXPECT_EQ(g_mapGetAlgoPQSize.at("awbAlgo"), awb_size);
-    EXPECT_EQ(g_mapGetAlgoPQSetting.size(), 1U);
+
+    lines names;
+    for (const auto& [name, extractor] : g_mapGetAlgoPQSetting) {
+        EXPECT_TRUE(extractor) << name;
+        names.push_back(name);
+    }
+    lines table_names;
+    for (const auto& [name, size] : sizes) {
+        table_names.push_back(name);
+    }
+    EXPECT_EQ(names, table_names);
     const auto* const extractor = g_mapGetAlgoPQSetting.at("awbAlgo").target<decltype(&GetAlgoPQSettingAwb)>();
     ASSERT_NE(extractor, nullptr);
     EXPECT_EQ(*extractor, &GetAlgoPQSettingAwb);
@@ -217,10 +256,12 @@ TEST(GetAlgoPqSetting, HandsOutTheAwbBlockOfEachKindOfScene) {
         buffer block(awb_size, untouched);
         EXPECT_EQ(getAlgoPqSetting(request.scene, name.data(), request.module_name, block.data(), awb_size, "awbAlgo"),
                   0);
-        EXPECT_TRUE(same_bytes(block, whole.bytes(awb_offset, awb_size)));
+        EXPECT_EQ(first_difference(awb_block, block, whole.bytes(awb_offset, awb_size)), "");
         EXPECT_EQ(name.text(), walked);
         EXPECT_EQ(log.lines, lines{walk_line(0, request.module_name, walked)});
-        EXPECT_EQ(same_bytes(block, default_record().bytes(awb_offset, awb_size)), request.word_at_68 == 282'075'234);
+        const std::string from_default =
+            first_difference(awb_block, block, default_record().bytes(awb_offset, awb_size));
+        EXPECT_EQ(from_default.empty(), request.word_at_68 == 282'075'234) << from_default;
     }
 }
 
@@ -230,20 +271,25 @@ TEST(GetAlgoPqSetting, CopiesNothingForARefusedRequestOrAnUnknownAlgorithm) {
     buffer block(awb_size, untouched);
     EXPECT_EQ(getAlgoPqSetting(nullptr, name.data(), "m060", block.data(), awb_size, "awbAlgo"), -1);
     EXPECT_TRUE(name.is_untouched());
-    EXPECT_EQ(getAlgoPqSetting("video", name.data(), "m060", block.data(), awb_size, "aeAlgo"), 0);
+    EXPECT_EQ(getAlgoPqSetting("video", name.data(), "m060", block.data(), awb_size, unknown_algorithm()), 0);
     EXPECT_EQ(name.text(), "_pq_m060_video");
     EXPECT_TRUE(block == buffer(awb_size, untouched));
     EXPECT_EQ(log.lines, (lines{"6 [checkParam]: checkParam:invalid param", walk_line(0, "m060", "_pq_m060_video")}));
 }
 
 TEST(GetAlgoPqSetting, FailsWithoutAnErrorLineOnANullOrShortBuffer) {
-    const log_capture log;
-    name_buffer name;
-    buffer block(awb_size - 1, untouched);
-    EXPECT_EQ(getAlgoPqSetting("", name.data(), "m060", nullptr, awb_size, "awbAlgo"), -1);
-    EXPECT_EQ(getAlgoPqSetting("", name.data(), "m060", block.data(), awb_size - 1, "awbAlgo"), -1);
-    EXPECT_TRUE(block == buffer(awb_size - 1, 0));
-    EXPECT_EQ(log.lines, lines(2, walk_line(0, "m060", "_pq_m060")));
+    for (const pq::algorithm& algo : pq::algorithms) {
+        SCOPED_TRACE(algo.name);
+        const std::string algorithm(algo.name);
+        const auto size = static_cast<std::uint32_t>(algo.part.size);
+        const log_capture log;
+        name_buffer name;
+        buffer block(size - 1, untouched);
+        EXPECT_EQ(getAlgoPqSetting("", name.data(), "m060", nullptr, size, algorithm), -1);
+        EXPECT_EQ(getAlgoPqSetting("", name.data(), "m060", block.data(), size - 1, algorithm), -1);
+        EXPECT_TRUE(block == buffer(size - 1, 0));
+        EXPECT_EQ(log.lines, lines(2, walk_line(0, "m060", "_pq_m060")));
+    }
 }
 
 TEST(GetAlgoPqSetting, ReportsAnEmptyExtractor) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <thread>
 
+#include "block_places.h"
 #include "scene_chains.h"
 #include "support.h"
 #include "written_blocks.h"
@@ -164,44 +165,6 @@ TEST(Scenes, TheModulesDifferInAFewBlocks) {
     }
 }
 
-// A request's result and the lines that it logs.
-std::pair<std::int32_t, std::vector<std::string>> logged(auto request) {
-    const log_capture log;
-    const std::int32_t result = request();
-    return {result, log.lines};
-}
-
-// getAlgoPqSetting resolves only the block that it hands out, but must answer as a full request of the same scene.
-TEST(Scenes, TheAwbRequestAnswersAsAFullRequest) {
-    constexpr unsigned char pattern = 0x5A;
-    record whole;
-    std::vector<unsigned char> awb(awb_block_size);
-    std::array<char, pqsetting_size> full_name;
-    std::array<char, pqsetting_size> awb_name;
-    for (const char* module_name : {"m060", "m090", "rear_m090"}) {
-        for (const std::string& chain : scene_chains()) {
-            const std::string scene = chain.empty() ? chain : chain.substr(1);
-            SCOPED_TRACE(module_name + chain);
-            std::ranges::fill(whole.params()->bytes, pattern);
-            std::ranges::fill(awb, pattern);
-            full_name.fill(static_cast<char>(pattern));
-            awb_name.fill(static_cast<char>(pattern));
-
-            const auto full = logged([&] {
-                return getPqSetting(scene.c_str(), full_name.data(), module_name, whole.params(),
-                                    chromatix_params_size);
-            });
-            const auto own = logged([&] {
-                return getAlgoPqSetting(scene.c_str(), awb_name.data(), module_name, awb.data(), awb_block_size,
-                                        "awbAlgo");
-            });
-            EXPECT_EQ(own, full);
-            EXPECT_STREQ(awb_name.data(), full_name.data());
-            EXPECT_TRUE(same_bytes(awb, whole.bytes(awb_block_offset, awb_block_size)));
-        }
-    }
-}
-
 TEST(Concurrency, RequestsOnSeparateBuffersDoNotInterfere) {
     struct request {
         const char* module_name;
@@ -234,7 +197,8 @@ TEST(Concurrency, RequestsOnSeparateBuffersDoNotInterfere) {
     for (const request& own : requests) {
         const record alone = resolve(own.module_name, own.scene);
         EXPECT_EQ(std::ranges::count(own.results, alone), std::ssize(own.results));
-        EXPECT_TRUE(same_bytes(own.awb, alone.bytes(awb_block_offset, awb_block_size)));
+        EXPECT_EQ(first_difference(awb_block_number, own.awb, alone.bytes(awb_block_offset, awb_block_size)), "")
+            << own.module_name << " " << own.scene;
     }
 }
 

@@ -177,6 +177,17 @@ int whole_number(const std::string& text) {
     return value;
 }
 
+std::string listed(const std::vector<std::string>& changes, std::size_t shown) {
+    std::string text;
+    for (std::size_t index = 0; index < changes.size() && index < shown; ++index) {
+        text += "\n    " + changes[index];
+    }
+    if (changes.size() > shown) {
+        text += "\n    and " + std::to_string(changes.size() - shown) + " more";
+    }
+    return text;
+}
+
 bool has_node_tables(int block) {
     return block == block43::layout.number || block == block54::layout.number;
 }

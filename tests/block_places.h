@@ -5,6 +5,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "blocks/canvas.h"
 
@@ -35,6 +36,9 @@ std::map<std::string, int> part_starts(int block);
 
 // A word's number or a count in a line of a record; throws std::invalid_argument unless `text` is one.
 int whole_number(const std::string& text);
+
+// The first `shown` of the changes that a record's failure names, a line each, then a count of the rest.
+std::string listed(const std::vector<std::string>& changes, std::size_t shown);
 
 // Whether the block's slots are tables of nodes, one word each.
 bool has_node_tables(int block);

@@ -233,13 +233,7 @@ std::string changed_places(int block, const std::vector<std::string>& recorded, 
     std::string text = std::to_string(changes.size()) + (changes.size() == 1 ? " place" : " places") + ": " +
                        std::to_string(entered) + " entered, " + std::to_string(left) + " left, " +
                        std::to_string(changes.size() - entered - left) + " written otherwise";
-    for (std::size_t index = 0; index < changes.size() && index < shown; ++index) {
-        text += "\n    " + changes[index];
-    }
-    if (changes.size() > shown) {
-        text += "\n    and " + std::to_string(changes.size() - shown) + " more";
-    }
-    return text;
+    return text + listed(changes, shown);
 }
 
 std::optional<std::map<std::string, std::vector<std::string>>> read_record(const std::string& path) {

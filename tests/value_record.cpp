@@ -210,13 +210,7 @@ std::string changed_values(int block, const std::vector<std::string>& recorded, 
         return "";
     }
     std::string text = std::to_string(changes.size()) + (changes.size() == 1 ? " place" : " places");
-    for (std::size_t index = 0; index < changes.size() && index < shown; ++index) {
-        text += "\n    " + changes[index];
-    }
-    if (changes.size() > shown) {
-        text += "\n    and " + std::to_string(changes.size() - shown) + " more";
-    }
-    return text;
+    return text + listed(changes, shown);
 }
 
 }  // namespace pq::test

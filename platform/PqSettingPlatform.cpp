@@ -86,6 +86,14 @@ std::map<std::string, Value> by_name(Value (*value_of)(const pq::algorithm&)) {
 
 }  // namespace
 
+// Protected, in the library alone: a host's declaration stays as it is. A program that would copy a map into itself at
+// loading, as g++'s position-independent executables do on x86-64, would keep a copy that nothing constructs, since the
+// library binds its own references to its own map; with a protected map the linker refuses to make that copy.
+extern "C" {
+[[gnu::visibility("protected")]] extern const std::map<std::string, std::uint64_t> g_mapGetAlgoPQSize;
+[[gnu::visibility("protected")]] extern const std::map<std::string, algo_setting_fn> g_mapGetAlgoPQSetting;
+}
+
 const std::map<std::string, std::uint64_t> g_mapGetAlgoPQSize =
     by_name<std::uint64_t>([](const pq::algorithm& algo) -> std::uint64_t { return algo.part.size; });
 const std::map<std::string, algo_setting_fn> g_mapGetAlgoPQSetting = by_name(extractor_of);

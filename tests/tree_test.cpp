@@ -154,10 +154,11 @@ TEST(Tree, KeysAreTheFuzzersDictionary) {
         }
     }
     for (const std::string& entry : expected) {
-        EXPECT_TRUE(entries.contains(entry)) << "the dictionary lacks " << entry;
+        EXPECT_TRUE(entries.contains(entry)) << "the dictionary tests/request_fuzz.dict lacks " << entry;
     }
     for (const std::string& entry : entries) {
-        EXPECT_TRUE(expected.contains(entry)) << "the dictionary has " << entry << ", which is no key of the tree";
+        EXPECT_TRUE(expected.contains(entry))
+            << "the dictionary tests/request_fuzz.dict has " << entry << ", which is no key of the tree";
     }
 }
 

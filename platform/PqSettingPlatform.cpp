@@ -89,8 +89,11 @@ std::map<std::string, Value> by_name(Value (*value_of)(const pq::algorithm&)) {
 // Protected, in the library alone: a host's declaration stays as it is. A program that would copy a map into itself at
 // loading, as g++'s position-independent executables do on x86-64, would keep a copy that nothing constructs, since the
 // library binds its own references to its own map; with a protected map the linker refuses to make that copy.
+// The attribute must stand on a declaration: g++ ignores it on a definition that follows the header's declaration.
 extern "C" {
+// NOLINTNEXTLINE(readability-redundant-declaration)
 [[gnu::visibility("protected")]] extern const std::map<std::string, std::uint64_t> g_mapGetAlgoPQSize;
+// NOLINTNEXTLINE(readability-redundant-declaration)
 [[gnu::visibility("protected")]] extern const std::map<std::string, algo_setting_fn> g_mapGetAlgoPQSetting;
 }
 

@@ -25,6 +25,6 @@ int main() {
         whole = whole && size != g_mapGetAlgoPQSize.end() && size->second == algo.part.size &&
                 extractor != g_mapGetAlgoPQSetting.end() && extractor->second;
     }
-    std::printf(whole ? "both maps hold the table\n" : "the maps do not hold the table\n");
+    std::puts(whole ? "both maps hold the table" : "the maps do not hold the table");
     return whole ? EXIT_SUCCESS : EXIT_FAILURE;
 }
